@@ -1,0 +1,86 @@
+#include "console/console.h"
+
+#include <cstring>
+
+namespace {
+
+// Large blocks keep the number of system calls small on long lines and long sessions.
+constexpr std::size_t kBlockSize = 128 * 1024;
+
+// Appends `text` to `line` without its carriage returns.
+void append_without_cr(std::string& line, const char* text, std::size_t size) {
+  const char* end = text + size;
+  while (text < end) {
+    const void* cr = std::memchr(text, '\r', static_cast<std::size_t>(end - text));
+    const char* stop = cr ? static_cast<const char*>(cr) : end;
+    line.append(text, static_cast<std::size_t>(stop - text));
+    text = cr ? stop + 1 : end;
+  }
+}
+
+}  // namespace
+
+Console::Console(bool interactive, bool keyboard)
+    : interactive_(interactive), keyboard_(keyboard), input_(kBlockSize) {
+  output_.reserve(kBlockSize);
+}
+
+void Console::write(std::string_view text) {
+  if (text.size() <= output_.capacity() - output_.size()) {
+    output_.append(text);
+    return;
+  }
+  flush();
+  if (text.size() < kBlockSize) {
+    output_.append(text);
+  } else {
+    // A long piece goes out as it is, without a copy through the buffer.
+    write_output(text.data(), text.size());
+  }
+}
+
+void Console::flush() {
+  if (!output_.empty()) write_output(output_.data(), output_.size());
+  output_.clear();
+}
+
+bool Console::fill_input() {
+  if (input_over_) return false;
+  const long got = read_input(input_.data(), input_.size());
+  if (got <= 0) {
+    // A read error ends the input just as its end does, so a broken stream cannot loop forever.
+    input_over_ = true;
+    return false;
+  }
+  input_begin_ = 0;
+  input_end_ = static_cast<std::size_t>(got);
+  return true;
+}
+
+bool Console::read_line(std::string& line) {
+  if (interactive_) flush();
+  line.clear();
+  bool took_any = false;
+  for (;;) {
+    if (input_begin_ == input_end_ && !fill_input()) return took_any;
+    took_any = true;
+    const char* begin = input_.data() + input_begin_;
+    const std::size_t available = input_end_ - input_begin_;
+    const void* newline = std::memchr(begin, '\n', available);
+    if (newline) {
+      const std::size_t size = static_cast<std::size_t>(static_cast<const char*>(newline) - begin);
+      append_without_cr(line, begin, size);
+      input_begin_ += size + 1;
+      return true;
+    }
+    append_without_cr(line, begin, available);
+    input_begin_ = input_end_;
+  }
+}
+
+int Console::read_key() {
+  if (interactive_) flush();
+  if (keyboard_) return read_keyboard();
+  if (input_begin_ == input_end_ && !fill_input()) return kNoKey;
+  return static_cast<unsigned char>(input_[input_begin_++]);
+}

@@ -1,0 +1,102 @@
+#include "run_program.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+void connect(int fd, const Redirection& redirection, int pipe_end, int flags) {
+  if (redirection.closed) {
+    close(fd);
+  } else if (!redirection.path.empty()) {
+    const int file = open(redirection.path.c_str(), flags);
+    if (file < 0) _exit(126);
+    dup2(file, fd);
+    close(file);
+  } else {
+    dup2(pipe_end, fd);
+  }
+}
+
+}  // namespace
+
+RunResult run_program(const std::vector<std::string>& argv, const std::string& input,
+                      const Redirection& in, const Redirection& out, long close_output_after) {
+  int to_child[2], from_child[2], errors[2];
+  if (pipe(to_child) != 0 || pipe(from_child) != 0 || pipe(errors) != 0) std::abort();
+  signal(SIGPIPE, SIG_IGN);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGPIPE, SIG_DFL);
+    connect(STDIN_FILENO, in, to_child[0], O_RDONLY);
+    connect(STDOUT_FILENO, out, from_child[1], O_WRONLY);
+    dup2(errors[1], STDERR_FILENO);
+    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) {
+      close(fd);
+    }
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  close(to_child[0]);
+  close(from_child[1]);
+  close(errors[1]);
+
+  RunResult result;
+  std::size_t written = 0;
+  int input_fd = to_child[1];
+  int output_fd = from_child[0];
+  int error_fd = errors[0];
+  if (input.empty()) {
+    close(input_fd);
+    input_fd = -1;
+  }
+  while (output_fd >= 0 || error_fd >= 0) {
+    struct pollfd fds[3] = {{input_fd, POLLOUT, 0}, {output_fd, POLLIN, 0}, {error_fd, POLLIN, 0}};
+    if (poll(fds, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      std::abort();
+    }
+    if (input_fd >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      const ssize_t n = write(input_fd, input.data() + written, input.size() - written);
+      if (n > 0) written += static_cast<std::size_t>(n);
+      if (n < 0 || written == input.size()) {
+        close(input_fd);
+        input_fd = -1;
+      }
+    }
+    char buffer[65536];
+    for (int i = 1; i <= 2; ++i) {
+      int& fd = i == 1 ? output_fd : error_fd;
+      if (fd < 0 || !(fds[i].revents & (POLLIN | POLLERR | POLLHUP))) continue;
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        close(fd);
+        fd = -1;
+        continue;
+      }
+      (i == 1 ? result.out : result.err).append(buffer, static_cast<std::size_t>(n));
+      if (i == 1 && close_output_after >= 0 &&
+          result.out.size() >= static_cast<std::size_t>(close_output_after)) {
+        close(fd);
+        fd = -1;
+      }
+    }
+  }
+  if (input_fd >= 0) close(input_fd);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
+}

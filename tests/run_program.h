@@ -1,0 +1,28 @@
+// Runs a program as a child process with a given standard input and collects what it writes.
+#ifndef FRAZIONE_TESTS_RUN_PROGRAM_H_
+#define FRAZIONE_TESTS_RUN_PROGRAM_H_
+
+#include <string>
+#include <vector>
+
+/// Where the child's standard input or output is connected instead of a pipe.
+struct Redirection {
+  bool closed = false;  ///< the descriptor is closed in the child
+  std::string path;     ///< otherwise, when not empty, this file is opened for it
+};
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int exit_status = -1;  ///< the status of a normal exit, or -1
+  int signal = 0;        ///< the signal that ended the child, or 0
+};
+
+/// Runs `argv` with `input` on standard input, unless `in` redirects it, and standard output
+/// collected, unless `out` redirects it. When `close_output_after` is not negative, the pipe of
+/// standard output is closed by the reader after that many bytes.
+RunResult run_program(const std::vector<std::string>& argv, const std::string& input,
+                      const Redirection& in = {}, const Redirection& out = {},
+                      long close_output_after = -1);
+
+#endif  // FRAZIONE_TESTS_RUN_PROGRAM_H_
