@@ -124,8 +124,14 @@ void finish_utf8_character(int lead) {
   }
 }
 
-int read_terminal_key() {
-  if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) return read_byte();
+// `flush` writes out the output once the terminal takes single keys.
+template <typename Flush>
+int read_terminal_key(Flush flush) {
+  if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) {
+    flush();
+    const int byte = read_byte();
+    return byte < 0 ? Console::kNoKey : byte;
+  }
   key_settings = saved_settings;
   // Echo and line editing off; signal keys stay on, so the interrupt key is never read as a key.
   key_settings.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
@@ -134,6 +140,7 @@ int read_terminal_key() {
   install_handlers();
   // TCSANOW, not TCSAFLUSH: keys typed ahead are kept and taken at once.
   tcsetattr(STDIN_FILENO, TCSANOW, &key_settings);
+  flush();
   int key = read_byte();
   if (key == 0x1B) {
     key = finish_escape_sequence();
@@ -164,7 +171,9 @@ class PosixConsole final : public Console {
     return true;
   }
 
-  int read_keyboard() override { return read_terminal_key(); }
+  int read_keyboard() override {
+    return read_terminal_key([this] { flush(); });
+  }
 };
 
 }  // namespace

@@ -45,7 +45,10 @@ class Win32Console final : public Console {
     return true;
   }
 
-  int read_keyboard() override { return read_console_key(); }
+  int read_keyboard() override {
+    flush();
+    return read_console_key();
+  }
 };
 
 }  // namespace

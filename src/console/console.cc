@@ -79,8 +79,9 @@ bool Console::read_line(std::string& line) {
 }
 
 int Console::read_key() {
+  // Bytes that a line read took beyond its line were typed ahead: they come first.
+  if (input_begin_ == input_end_ && keyboard_) return read_keyboard();
   if (interactive_) flush();
-  if (keyboard_) return read_keyboard();
   if (input_begin_ == input_end_ && !fill_input()) return kNoKey;
   return static_cast<unsigned char>(input_[input_begin_++]);
 }

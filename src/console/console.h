@@ -46,7 +46,9 @@ class Console {
   virtual long read_input(char* buffer, std::size_t size) = 0;
   /// Writes all of `data` to standard output; false if it could not.
   virtual bool write_output(const char* data, std::size_t size) = 0;
-  /// One key from the terminal, as `read_key` describes it.
+  /// One key from the terminal, as `read_key` describes it. It flushes the output itself, once
+  /// the terminal is ready for the key, so that a key pressed as soon as the menu shows is
+  /// neither echoed nor lost.
   virtual int read_keyboard() { return kNoKey; }
 
  private:
