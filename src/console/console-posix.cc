@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -169,6 +170,15 @@ class PosixConsole final : public Console {
       size -= static_cast<std::size_t>(written);
     }
     return true;
+  }
+
+  std::size_t input_left() override {
+    struct stat status;
+    if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    const off_t position = lseek(STDIN_FILENO, 0, SEEK_CUR);
+    return position >= 0 && position < status.st_size
+               ? static_cast<std::size_t>(status.st_size - position)
+               : 0;
   }
 
   int read_keyboard() override {

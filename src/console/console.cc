@@ -73,6 +73,7 @@ bool Console::read_line(std::string& line) {
       input_begin_ += size + 1;
       return true;
     }
+    if (line.empty()) line.reserve(available + input_left());
     append_without_cr(line, begin, available);
     input_begin_ = input_end_;
   }

@@ -46,6 +46,9 @@ class Console {
   virtual long read_input(char* buffer, std::size_t size) = 0;
   /// Writes all of `data` to standard output; false if it could not.
   virtual bool write_output(const char* data, std::size_t size) = 0;
+  /// How many bytes standard input still holds, when that is known (a file); 0 otherwise. A long
+  /// line is then read into room of that size at once rather than into ever larger copies.
+  virtual std::size_t input_left() { return 0; }
   /// One key from the terminal, as `read_key` describes it. It flushes the output itself, once
   /// the terminal is ready for the key, so that a key pressed as soon as the menu shows is
   /// neither echoed nor lost.

@@ -1,10 +1,53 @@
 #include "conversion/decimal.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
+// Numbers of millions of digits are scanned and subtracted eight digits at a time, as the eight
+// bytes of one 64-bit word.
+using Parola = std::uint64_t;
+constexpr Parola kOgniByte = 0x0101010101010101u;
+constexpr Parola kBitAlti = 0x8080808080808080u;
+
 bool e_cifra(char c) { return c >= '0' && c <= '9'; }
+
+Parola leggi_parola(const char* p) {
+  Parola parola;
+  std::memcpy(&parola, p, sizeof parola);
+  return parola;
+}
+
+// Whether all eight bytes are digits: after the xor a digit byte is 0 to 9, and adding 0x76
+// sets the high bit of every byte above 9 (a byte that carries has its high bit set already).
+bool tutte_cifre(Parola parola) {
+  const Parola valori = parola ^ (kOgniByte * '0');
+  return (((valori + kOgniByte * 0x76) | valori) & kBitAlti) == 0;
+}
+
+// The eight digits at `p`, as byte values 0 to 9 with the last digit in the lowest byte: the
+// byte order of a number, whatever the machine's.
+Parola cifre_in_ordine(const char* p) {
+  Parola cifre = 0;
+  for (int k = 0; k < 8; ++k) cifre |= static_cast<Parola>(p[k] - '0') << (8 * (7 - k));
+  return cifre;
+}
+
+void scrivi_cifre(char* p, Parola cifre) {
+  for (int k = 0; k < 8; ++k) p[k] = static_cast<char>('0' + ((cifre >> (8 * (7 - k))) & 0xFF));
+}
+
+// `a` - `b` - `prestito` on eight digits a byte. The word subtraction borrows 256 where a digit
+// borrows 10, and leaves such a byte at 246 to 255: taking 246 off those bytes makes them digits.
+// The borrow out of the highest byte is the borrow out of the eight digits.
+Parola sottrai_otto(Parola a, Parola b, int& prestito) {
+  const Parola grezzo = a - b - static_cast<Parola>(prestito);
+  const Parola presi = (grezzo & kBitAlti) >> 7;
+  prestito = static_cast<int>(grezzo >> 63);
+  return grezzo - presi * 246;
+}
 
 // Compares two magnitudes written without leading zeros.
 int confronta(std::string_view a, std::string_view b) {
@@ -25,6 +68,12 @@ std::string sottrai(std::string_view grande, std::string_view piccolo) {
   std::size_t i = grande.size();
   std::size_t j = piccolo.size();
   int prestito = 0;
+  while (i >= 8 && j >= 8) {
+    i -= 8;
+    j -= 8;
+    scrivi_cifre(&risultato[i],
+                 sottrai_otto(cifre_in_ordine(&grande[i]), cifre_in_ordine(&piccolo[j]), prestito));
+  }
   while (i > 0) {
     if (j == 0 && prestito == 0) {
       std::copy(grande.begin(), grande.begin() + static_cast<std::ptrdiff_t>(i),
@@ -69,6 +118,13 @@ bool e_spazio(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+std::size_t fine_cifre(std::string_view testo, std::size_t da) {
+  std::size_t i = da;
+  while (i + 8 <= testo.size() && tutte_cifre(leggi_parola(testo.data() + i))) i += 8;
+  while (i < testo.size() && e_cifra(testo[i])) ++i;
+  return i;
+}
+
 Decimale valore_decimale(std::string_view testo) {
   std::size_t i = 0;
   while (i < testo.size() && e_spazio(testo[i])) ++i;
@@ -77,9 +133,10 @@ Decimale valore_decimale(std::string_view testo) {
     negativo = testo[i] == '-';
     ++i;
   }
+  while (i + 8 <= testo.size() && leggi_parola(testo.data() + i) == kOgniByte * '0') i += 8;
   while (i < testo.size() && testo[i] == '0') ++i;
-  std::size_t inizio = i;
-  while (i < testo.size() && e_cifra(testo[i])) ++i;
+  const std::size_t inizio = i;
+  i = fine_cifre(testo, i);
   Decimale valore;
   valore.cifre = testo.substr(inizio, i - inizio);
   valore.negativo = negativo && !valore.cifre.empty();

@@ -16,6 +16,10 @@ struct Decimale {
 /// vertical tab, form feed or carriage return.
 bool e_spazio(char c);
 
+/// The index of the first character at or after `da` in `testo` that is not a digit 0 to 9, or
+/// the length of `testo` when there is none.
+std::size_t fine_cifre(std::string_view testo, std::size_t da);
+
 /// The decimal value of `testo`, read the way strtol reads base 10 but with no range limit:
 /// leading blanks are skipped, one "+" or "-" may follow directly ahead of the digits, and then
 /// every digit up to the first character that is not one is read. A text with no digit there has

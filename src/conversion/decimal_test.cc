@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -102,6 +103,46 @@ TEST(Difference, OfAMillionDigitsBorrowsAllTheWay) {
   // 10^1000000 - 1 is a million nines: the borrow runs through every digit.
   const std::string potenza = "1" + std::string(1000000, '0');
   EXPECT_EQ(differenza(valore_decimale(potenza), valore_decimale("1")), std::string(1000000, '9'));
+}
+
+}  // namespace
+
+namespace {
+
+// Checks differences of random numbers modulo a prime, a route that shares nothing with the
+// digit-by-digit subtraction: lengths around multiples of eight exercise the word-wide steps and
+// their edges.
+std::uint64_t modulo(const std::string& testo, std::uint64_t primo) {
+  const Decimale valore = valore_decimale(testo);
+  std::uint64_t resto = 0;
+  for (char c : valore.cifre) resto = (resto * 10 + static_cast<std::uint64_t>(c - '0')) % primo;
+  return valore.negativo ? (primo - resto) % primo : resto;
+}
+
+TEST(Difference, AgreesWithArithmeticModuloAPrime) {
+  constexpr std::uint64_t kPrimo = 1000000007;
+  std::uint64_t stato = 42;
+  auto casuale = [&](std::uint64_t n) {
+    stato = stato * 6364136223846793005u + 1442695040888963407u;
+    return (stato >> 33) % n;
+  };
+  auto numero = [&](std::size_t cifre) {
+    std::string testo = casuale(3) == 0 ? "-" : "";
+    for (std::size_t k = 0; k < cifre; ++k) {
+      // Runs of nines and zeros make long borrows.
+      const std::uint64_t tipo = casuale(4);
+      testo += static_cast<char>(tipo == 0 ? '9' : tipo == 1 ? '0' : '0' + casuale(10));
+    }
+    return testo;
+  };
+  for (int prova = 0; prova < 20000; ++prova) {
+    const std::string a = numero(casuale(40));
+    const std::string b = casuale(2) ? a.substr(0, casuale(a.size() + 1)) : numero(casuale(40));
+    const std::string d = differenza(valore_decimale(a), valore_decimale(b));
+    ASSERT_EQ(d, testo_decimale(valore_decimale(d))) << "not in plain decimal: " << d;
+    ASSERT_EQ(modulo(d, kPrimo), (modulo(a, kPrimo) + kPrimo - modulo(b, kPrimo)) % kPrimo)
+        << a << " - " << b << " = " << d;
+  }
 }
 
 }  // namespace

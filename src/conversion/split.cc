@@ -6,8 +6,6 @@ namespace {
 
 constexpr std::string_view kSpazio = " ";
 
-bool e_cifra(char c) { return c >= '0' && c <= '9'; }
-
 // The text between the first `apertura` and the first `chiusura` behind it (or the end), with
 // " " when neither character is there and the empty text when only `chiusura` is.
 std::string_view tra(std::string_view numero, char apertura, char chiusura) {
@@ -18,11 +16,6 @@ std::string_view tra(std::string_view numero, char apertura, char chiusura) {
   }
   if (fine == std::string_view::npos || fine < inizio) return numero.substr(inizio + 1);
   return numero.substr(inizio + 1, fine - inizio - 1);
-}
-
-std::size_t salta_cifre(std::string_view testo, std::size_t i) {
-  while (i < testo.size() && e_cifra(testo[i])) ++i;
-  return i;
 }
 
 }  // namespace
@@ -44,11 +37,11 @@ bool ben_formato(std::string_view numero) {
   std::size_t i = 0;
   while (i < numero.size() && e_spazio(numero[i])) ++i;
   if (i < numero.size() && (numero[i] == '+' || numero[i] == '-')) ++i;
-  i = salta_cifre(numero, i);
+  i = fine_cifre(numero, i);
   if (i < numero.size() && numero[i] == '.') {
-    i = salta_cifre(numero, i + 1);
+    i = fine_cifre(numero, i + 1);
     if (i < numero.size() && numero[i] == '(') {
-      i = salta_cifre(numero, i + 1);
+      i = fine_cifre(numero, i + 1);
       if (i < numero.size() && numero[i] == ')') ++i;
     }
   }
