@@ -5,6 +5,8 @@
 // as a Windows build writes them.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -105,7 +107,7 @@ u64 modulo(const std::string& digits, u64 m) {
 u64 power_of_ten(std::size_t n, u64 m) {
   u64 r = 1, base = 10 % m;
   for (; n > 0; n >>= 1, base = mul(base, base, m)) {
-    if (n & 1) r = mul(r, base, m);
+    if ((n & 1) != 0) r = mul(r, base, m);
   }
   return r;
 }
@@ -162,6 +164,68 @@ TEST(EndToEnd, HundredThousandDigitPeriodIsExact) {
     const u64 x_scaled = (mul(ahead, nines, m) + modulo(period, m)) % m;
     EXPECT_EQ(mul(modulo(p.n, m), scale, m), mul(modulo(p.d, m), x_scaled, m)) << "mod " << m;
   }
+}
+
+// Hostile input and broken streams: no crash, nothing on standard error, status 0, and the
+// output the rules give wherever there can be output.
+
+TEST(Hostile, NulAndHighBytesInsideALine) {
+  static const char kInput[] = "5\0.3\xff(4\x80)\n \xe8.\xc3\xa8\nq";
+  const std::string input(kInput, sizeof kInput - 1);
+  const RunResult result = run_program(program, input);
+  EXPECT_EQ(result.out, line_ends(malformed(std::string("5\0", 2), "3\xff", "4\x80") +
+                                  malformed("0", "\xc3\xa8", " ")));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
+TEST(Hostile, FiftyMegabyteLineOfJunk) {
+  const std::size_t half = std::size_t{25} * 1000 * 1000;
+  const std::string x(half, 'x'), y(half, 'y');  // NOLINT(bugprone-string-constructor): meant
+  const RunResult result = run_program(program, x + ".(" + y + "\nq");
+  EXPECT_TRUE(result.out == line_ends(malformed("0", "", y))) << "output of "
+                                                               << result.out.size() << " bytes";
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
+TEST(Hostile, InputThatCannotBeRead) {
+  Redirection directory;
+  directory.path = "/";
+  Redirection closed;
+  closed.closed = true;
+  for (const Redirection& in : {directory, closed}) {
+    SCOPED_TRACE(in.closed ? "standard input closed" : "standard input a directory");
+    const RunResult result = run_program(program, "", in);
+    EXPECT_EQ(result.out, line_ends(kPrompt + kEndAtPrompt));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
+
+TEST(Hostile, OutputThatCannotBeWritten) {
+  Redirection full;
+  full.path = "/dev/full";
+  Redirection closed;
+  closed.closed = true;
+  for (const Redirection& out : {full, closed}) {
+    SCOPED_TRACE(out.closed ? "standard output closed" : "standard output /dev/full");
+    // The dialogue goes on to its normal end: all three numbers are read, then the key. The
+    // input is larger than a pipe holds, so a program that gave up early would leave some.
+    const std::string input = "5\n " + std::string(300000, '1') + "\n 7\nq";
+    const RunResult result = run_program(program, input, Redirection(), out);
+    EXPECT_EQ(result.input_taken, input.size());
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
+
+TEST(Hostile, ReaderGoingAwayEndsTheProgramQuietly) {
+  std::string input = "5";
+  for (int i = 0; i < 20000; ++i) input += "\n 5";
+  const RunResult result = run_program(program, input + "\nq", Redirection(), Redirection(), 1000);
+  EXPECT_EQ(result.signal, SIGPIPE);
+  EXPECT_EQ(result.err, "");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
       close(fd);
     }
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     execvp(args[0], args.data());
@@ -66,7 +67,7 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
       if (errno == EINTR) continue;
       std::abort();
     }
-    if (input_fd >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
+    if (input_fd >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       const ssize_t n = write(input_fd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
@@ -77,7 +78,7 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
     char buffer[65536];
     for (int i = 1; i <= 2; ++i) {
       int& fd = i == 1 ? output_fd : error_fd;
-      if (fd < 0 || !(fds[i].revents & (POLLIN | POLLERR | POLLHUP))) continue;
+      if (fd < 0 || (fds[i].revents & (POLLIN | POLLERR | POLLHUP)) == 0) continue;
       const ssize_t n = read(fd, buffer, sizeof buffer);
       if (n <= 0) {
         close(fd);
@@ -96,6 +97,7 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  result.input_taken = written;
   if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;

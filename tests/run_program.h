@@ -16,6 +16,7 @@ struct RunResult {
   std::string err;
   int exit_status = -1;  ///< the status of a normal exit, or -1
   int signal = 0;        ///< the signal that ended the child, or 0
+  std::size_t input_taken = 0;  ///< how much of the input the child's pipe accepted
 };
 
 /// Runs `argv` with `input` on standard input, unless `in` redirects it, and standard output

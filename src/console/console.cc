@@ -5,16 +5,16 @@
 namespace {
 
 // Large blocks keep the number of system calls small on long lines and long sessions.
-constexpr std::size_t kBlockSize = 128 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 
 // Appends `text` to `line` without its carriage returns.
 void append_without_cr(std::string& line, const char* text, std::size_t size) {
   const char* end = text + size;
   while (text < end) {
     const void* cr = std::memchr(text, '\r', static_cast<std::size_t>(end - text));
-    const char* stop = cr ? static_cast<const char*>(cr) : end;
+    const char* stop = cr != nullptr ? static_cast<const char*>(cr) : end;
     line.append(text, static_cast<std::size_t>(stop - text));
-    text = cr ? stop + 1 : end;
+    text = cr != nullptr ? stop + 1 : end;
   }
 }
 
@@ -67,7 +67,7 @@ bool Console::read_line(std::string& line) {
     const char* begin = input_.data() + input_begin_;
     const std::size_t available = input_end_ - input_begin_;
     const void* newline = std::memchr(begin, '\n', available);
-    if (newline) {
+    if (newline != nullptr) {
       const std::size_t size = static_cast<std::size_t>(static_cast<const char*>(newline) - begin);
       append_without_cr(line, begin, size);
       input_begin_ += size + 1;

@@ -137,7 +137,7 @@ TEST(Difference, AgreesWithArithmeticModuloAPrime) {
   };
   for (int prova = 0; prova < 20000; ++prova) {
     const std::string a = numero(casuale(40));
-    const std::string b = casuale(2) ? a.substr(0, casuale(a.size() + 1)) : numero(casuale(40));
+    const std::string b = casuale(2) != 0 ? a.substr(0, casuale(a.size() + 1)) : numero(casuale(40));
     const std::string d = differenza(valore_decimale(a), valore_decimale(b));
     ASSERT_EQ(d, testo_decimale(valore_decimale(d))) << "not in plain decimal: " << d;
     ASSERT_EQ(modulo(d, kPrimo), (modulo(a, kPrimo) + kPrimo - modulo(b, kPrimo)) % kPrimo)

@@ -22,7 +22,7 @@ std::string denominatore(std::string_view antiper, std::string_view period) {
 }
 
 Frazione::Frazione(std::string_view integer, std::string_view antiper, std::string_view period)
-    : sott(), val_denom(denominatore(antiper, period)), con_periodo(periodo_presente(period)) {
+    : val_denom(denominatore(antiper, period)), con_periodo(periodo_presente(period)) {
   tutto.reserve(integer.size() + antiper.size() + period.size());
   tutto.append(integer).append(antiper).append(period);
   sott = std::string_view(tutto).substr(0, integer.size() + antiper.size());

@@ -1,0 +1,19 @@
+// Fuzzes the conversion of one number text: the components follow the splitting rules, and the
+// fraction of every well-formed number equals it.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string_view>
+
+#include "number_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view numero(reinterpret_cast<const char*>(data), size);
+  const std::string problem = check_number(numero);
+  if (!problem.empty()) {
+    std::printf("%s\n", problem.c_str());
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,65 @@
+// Fuzzes the whole dialogue over a byte string of standard input: the output is made of whole
+// cycles, one per line read, each with the notice exactly when its number is malformed, and it
+// ends as the input does.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "conversion/split.h"
+#include "dialogue/dialogue.h"
+#include "expected.h"
+#include "number_check.h"
+#include "string_console.h"
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  std::printf("%s\n", what);
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  // Reads in chunks of a size the input chooses, to put line ends on block edges.
+  StringConsole console(input, size > 0 ? 1 + data[0] % 16 : 1);
+  dialogo(console);
+  const std::string output = console.output();
+
+  // The cycles as the input makes them: a line (without carriage returns, up to a line feed or
+  // the end), then one byte as the key.
+  std::size_t in = 0, out = 0;
+  for (;;) {
+    if (output.compare(out, expected::kPrompt.size(), expected::kPrompt) != 0) fail("no prompt");
+    out += expected::kPrompt.size();
+    if (in == input.size()) {
+      if (output.substr(out) != expected::kEndAtPrompt) fail("wrong end at the prompt");
+      return 0;
+    }
+    std::string line;
+    while (in < input.size() && input[in] != '\n') {
+      if (input[in] != '\r') line += input[in];
+      ++in;
+    }
+    if (in < input.size()) ++in;
+    const std::string_view numero = numero_da_riga(line);
+    if (!check_number(numero).empty()) fail(check_number(numero).c_str());
+    const std::string components = "\nIntero : " + std::string(intero(numero)) +
+                                   "\nAntiperiodo : " + std::string(antiperiodo(numero)) +
+                                   "\nPeriodo : " + std::string(periodo(numero));
+    if (output.compare(out, components.size(), components) != 0) fail("wrong component lines");
+    out += components.size();
+    const std::size_t menu = output.find(expected::kMenu, out);
+    if (menu == std::string::npos) fail("no menu");
+    const bool notice = output.compare(out, menu - out, expected::kNotice) == 0;
+    if (notice == ben_formato(numero)) fail("notice and form disagree");
+    out = menu + expected::kMenu.size();
+    if (in == input.size() || input[in++] != ' ') {
+      if (out != output.size()) fail("output after the last key");
+      return 0;
+    }
+  }
+}
