@@ -34,6 +34,12 @@ std::string line_ends(std::string text) {
   return converted;
 }
 
+// Nothing on standard error and the normal end, as every run here must give.
+void expect_clean_end(const RunResult& result) {
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
 struct Case {
   const char* name;
   std::string input;
@@ -79,8 +85,7 @@ TEST(EndToEnd, Table) {
     SCOPED_TRACE(c.name);
     const RunResult result = run_program(program, c.input);
     EXPECT_EQ(result.out, line_ends(c.output));
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.exit_status, 0);
+    expect_clean_end(result);
   }
 }
 
@@ -89,7 +94,7 @@ TEST(EndToEnd, ArgumentsAreIgnored) {
   with_arguments.insert(with_arguments.end(), {"--help", "-x", "1.2(3)"});
   const RunResult result = run_program(with_arguments, "5\nq");
   EXPECT_EQ(result.out, line_ends(cycle("5", " ", " ", "(5)/1")));
-  EXPECT_EQ(result.exit_status, 0);
+  expect_clean_end(result);
 }
 
 // Arithmetic modulo a prime, for checking huge numbers without a big-number library.
@@ -148,8 +153,7 @@ TEST(EndToEnd, HundredThousandDigitPeriodIsExact) {
   }
   const std::string integer = "37", antiper = "0415";
   const RunResult result = run_program(program, integer + "." + antiper + "(" + period + ")\nq");
-  ASSERT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.err, "");
+  expect_clean_end(result);
   const Printed p = parse_fraction_line(result.out);
   EXPECT_EQ(p.t, integer + antiper + period);
   EXPECT_EQ(p.s, integer + antiper);
@@ -175,8 +179,7 @@ TEST(Hostile, NulAndHighBytesInsideALine) {
   const RunResult result = run_program(program, input);
   EXPECT_EQ(result.out, line_ends(malformed(std::string("5\0", 2), "3\xff", "4\x80") +
                                   malformed("0", "\xc3\xa8", " ")));
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.exit_status, 0);
+  expect_clean_end(result);
 }
 
 TEST(Hostile, FiftyMegabyteLineOfJunk) {
@@ -185,8 +188,7 @@ TEST(Hostile, FiftyMegabyteLineOfJunk) {
   const RunResult result = run_program(program, x + ".(" + y + "\nq");
   EXPECT_TRUE(result.out == line_ends(malformed("0", "", y))) << "output of "
                                                                << result.out.size() << " bytes";
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.exit_status, 0);
+  expect_clean_end(result);
 }
 
 TEST(Hostile, InputThatCannotBeRead) {
@@ -198,8 +200,7 @@ TEST(Hostile, InputThatCannotBeRead) {
     SCOPED_TRACE(in.closed ? "standard input closed" : "standard input a directory");
     const RunResult result = run_program(program, "", in);
     EXPECT_EQ(result.out, line_ends(kPrompt + kEndAtPrompt));
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.exit_status, 0);
+    expect_clean_end(result);
   }
 }
 
@@ -215,8 +216,7 @@ TEST(Hostile, OutputThatCannotBeWritten) {
     const std::string input = "5\n " + std::string(300000, '1') + "\n 7\nq";
     const RunResult result = run_program(program, input, Redirection(), out);
     EXPECT_EQ(result.input_taken, input.size());
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.exit_status, 0);
+    expect_clean_end(result);
   }
 }
 

@@ -114,6 +114,13 @@ class Terminal {
     }
   }
 
+  // Waits for the prompt, types `number` and Enter, and waits for the menu.
+  bool answer(const std::string& number) {
+    if (!wait_for("numero ? ", count("numero ? ") + 1)) return false;
+    type(number + "\r");
+    return wait_for("Fine\r\n", count("Fine\r\n") + 1);
+  }
+
   const std::string& screen() const { return screen_; }
 
   void send_signal(int signal_number) const { kill(pid_, signal_number); }
@@ -177,9 +184,7 @@ bool killed_by(int status, int signal_number) {
 
 TEST(Terminal, NumberIsEchoedAndTheKeyIsNot) {
   Terminal terminal;
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
-  terminal.type("5.34(567)\r");
-  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  ASSERT_TRUE(terminal.answer("5.34(567)"));
   terminal.type("q");
   EXPECT_TRUE(exited_with(terminal.wait_for_end(), 0));
   // The prompt is followed by the number as the terminal echoed it, then by the program's own
@@ -205,9 +210,7 @@ TEST(Terminal, LineEditingAtThePrompt) {
 
 TEST(Terminal, SpaceStartsANewCycleAndCtrlDAtThePromptEnds) {
   Terminal terminal;
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
-  terminal.type("1.2(3)\r");
-  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  ASSERT_TRUE(terminal.answer("1.2(3)"));
   terminal.type(" ");
   ASSERT_TRUE(terminal.wait_for("numero ? ", 2));
   terminal.type("\x04");
@@ -239,9 +242,7 @@ TEST(Terminal, EveryOtherKeyEndsWithNothingLeftBehind) {
   for (const KeyCase& c : kEndingKeys) {
     SCOPED_TRACE(c.name);
     Terminal terminal;
-    ASSERT_TRUE(terminal.wait_for("numero ? "));
-    terminal.type("5\r");
-    ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+    ASSERT_TRUE(terminal.answer("5"));
     terminal.type(c.keys);
     EXPECT_TRUE(exited_with(terminal.wait_for_end(), 0));
     EXPECT_EQ(terminal.pending_input(), 0);
@@ -254,9 +255,7 @@ TEST(Terminal, InterruptKeyEndsThroughTheSignal) {
   {
     SCOPED_TRACE("at the menu");
     Terminal terminal;
-    ASSERT_TRUE(terminal.wait_for("numero ? "));
-    terminal.type("5\r");
-    ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+    ASSERT_TRUE(terminal.answer("5"));
     terminal.type("\x03");
     EXPECT_TRUE(killed_by(terminal.wait_for_end(), SIGINT));
     EXPECT_TRUE(terminal.settings_unchanged());
@@ -275,9 +274,7 @@ TEST(Terminal, OtherSignalsAtTheMenuRestoreTheTerminal) {
   for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal_number));
     Terminal terminal;
-    ASSERT_TRUE(terminal.wait_for("numero ? "));
-    terminal.type("5\r");
-    ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+    ASSERT_TRUE(terminal.answer("5"));
     // The menu shows only once the terminal is switched to single keys.
     if (signal_number == SIGQUIT) {
       terminal.type("\x1c");  // the quit key
