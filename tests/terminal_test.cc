@@ -43,14 +43,18 @@ bool same_settings(const struct termios& a, const struct termios& b) {
 // own session. The test keeps the slave open too, to look at its settings and its input queue.
 class Terminal {
  public:
-  explicit Terminal(const std::string& output_file = "") {
+  /// `output_file`: standard output goes there instead of the terminal. `job_control`: the
+  /// program runs as a job of a small shell, so that Ctrl-Z can stop it and `resume` continue it.
+  explicit Terminal(const std::string& output_file = "", bool job_control = false) {
     if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) std::abort();
     tcgetattr(slave_, &before_);
+    int reports[2], commands[2];
+    if (pipe(reports) != 0 || pipe(commands) != 0) std::abort();
     pid_ = fork();
     if (pid_ == 0) {
       // A shell starts background jobs with the interrupt and quit keys ignored, and the program
       // rightly keeps what it inherits: start it as a terminal's foreground job would be.
-      for (int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}) {
+      for (int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTOU}) {
         ::signal(signal_number, SIG_DFL);
       }
       sigset_t none;
@@ -58,20 +62,32 @@ class Terminal {
       sigprocmask(SIG_SETMASK, &none, nullptr);
       setsid();
       ioctl(slave_, TIOCSCTTY, 0);
-      dup2(slave_, STDIN_FILENO);
-      dup2(slave_, STDERR_FILENO);
-      if (output_file.empty()) {
-        dup2(slave_, STDOUT_FILENO);
-      } else {
-        const int file = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(file, STDOUT_FILENO);
-        close(file);
-      }
-      close(master_);
-      close(slave_);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
+      if (job_control) run_shell(reports[1], commands[0]);
+      start_program(output_file);
     }
+    close(reports[1]);
+    close(commands[0]);
+    reports_ = reports[0];
+    commands_ = commands[1];
+  }
+
+  // Waits until the shell reports the program stopped.
+  bool wait_until_stopped() {
+    struct pollfd ready = {reports_, POLLIN, 0};
+    char report = 0;
+    return poll(&ready, 1, 5000) == 1 && read(reports_, &report, 1) == 1 && report == 'S';
+  }
+
+  // Continues the stopped program in the foreground, as `fg` does, and waits until it has
+  // switched the terminal back to single keys.
+  bool resume() {
+    if (write(commands_, "C", 1) != 1) return false;
+    for (const long deadline = now_ms() + 5000; now_ms() < deadline; usleep(10000)) {
+      struct termios now;
+      tcgetattr(slave_, &now);
+      if ((now.c_lflag & ICANON) == 0) return true;
+    }
+    return false;
   }
 
   ~Terminal() {
@@ -81,6 +97,8 @@ class Terminal {
     }
     close(master_);
     close(slave_);
+    close(reports_);
+    close(commands_);
   }
 
   void type(const std::string& keys) {
@@ -139,6 +157,49 @@ class Terminal {
   }
 
  private:
+  [[noreturn]] void start_program(const std::string& output_file) {
+    dup2(slave_, STDIN_FILENO);
+    dup2(slave_, STDERR_FILENO);
+    if (output_file.empty()) {
+      dup2(slave_, STDOUT_FILENO);
+    } else {
+      const int file = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(file, STDOUT_FILENO);
+      close(file);
+    }
+    close(master_);
+    close(slave_);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+
+  // The shell: runs the program as its foreground job, takes the terminal back when the job
+  // stops and says so on `reports`, gives it back on a word from `commands`, and ends with the
+  // job's exit status.
+  [[noreturn]] void run_shell(int reports, int commands) {
+    ::signal(SIGTTOU, SIG_IGN);
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      tcsetpgrp(slave_, getpid());
+      ::signal(SIGTTOU, SIG_DFL);
+      start_program("");
+    }
+    setpgid(job, job);
+    tcsetpgrp(slave_, job);
+    for (;;) {
+      int status = 0;
+      if (waitpid(job, &status, WUNTRACED) < 0) _exit(126);
+      if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+      if (WIFSIGNALED(status)) _exit(128 + WTERMSIG(status));
+      tcsetpgrp(slave_, getpgrp());
+      char command = 0;
+      if (write(reports, "S", 1) != 1 || read(commands, &command, 1) != 1) _exit(126);
+      tcsetpgrp(slave_, job);
+      kill(-job, SIGCONT);
+    }
+  }
+
   int count(const std::string& text) const {
     int n = 0;
     for (std::size_t at = screen_.find(text); at != std::string::npos;
@@ -160,6 +221,8 @@ class Terminal {
 
   int master_ = -1;
   int slave_ = -1;
+  int reports_ = -1;
+  int commands_ = -1;
   pid_t pid_ = -1;
   struct termios before_;
   std::string screen_;
@@ -284,6 +347,20 @@ TEST(Terminal, OtherSignalsAtTheMenuRestoreTheTerminal) {
     EXPECT_TRUE(killed_by(terminal.wait_for_end(), signal_number));
     EXPECT_TRUE(terminal.settings_unchanged());
   }
+}
+
+TEST(Terminal, CtrlZAtTheMenuRestoresAndFgGoesOnWaiting) {
+  Terminal terminal("", /*job_control=*/true);
+  ASSERT_TRUE(terminal.answer("5"));
+  terminal.type("\x1a");
+  ASSERT_TRUE(terminal.wait_until_stopped());
+  EXPECT_TRUE(terminal.settings_unchanged());
+  ASSERT_TRUE(terminal.resume());
+  terminal.type("\x1b[B");
+  EXPECT_TRUE(exited_with(terminal.wait_for_end(), 0));
+  EXPECT_TRUE(terminal.settings_unchanged());
+  EXPECT_EQ(terminal.pending_input(), 0);
+  EXPECT_EQ(terminal.screen().substr(terminal.screen().size() - kMenuEnd.size()), kMenuEnd);
 }
 
 TEST(Terminal, KeyTypedAheadIsTakenAtOnce) {
