@@ -61,6 +61,7 @@ bool Console::read_line(std::string& line) {
   if (interactive_) flush();
   line.clear();
   bool took_any = false;
+  bool long_line = false;
   for (;;) {
     if (input_begin_ == input_end_ && !fill_input()) return took_any;
     took_any = true;
@@ -73,9 +74,14 @@ bool Console::read_line(std::string& line) {
       input_begin_ += size + 1;
       return true;
     }
-    if (line.empty()) line.reserve(available + input_left());
     append_without_cr(line, begin, available);
     input_begin_ = input_end_;
+    if (!long_line && line.size() >= kBlockSize) {
+      // A long line: room for the rest of the input at once, when its size is known, rather than
+      // a copy at every doubling.
+      long_line = true;
+      line.reserve(line.size() + input_left());
+    }
   }
 }
 
