@@ -21,27 +21,24 @@ void append_without_cr(std::string& line, const char* text, std::size_t size) {
 }  // namespace
 
 Console::Console(bool interactive, bool keyboard)
-    : interactive_(interactive), keyboard_(keyboard), input_(kBlockSize) {
-  output_.reserve(kBlockSize);
-}
+    : interactive_(interactive), keyboard_(keyboard), input_(kBlockSize), output_(kBlockSize) {}
 
 void Console::write(std::string_view text) {
-  if (text.size() <= output_.capacity() - output_.size()) {
-    output_.append(text);
-    return;
+  if (text.size() > output_.size() - output_used_) {
+    flush();
+    if (text.size() >= output_.size()) {
+      // A long piece goes out as it is, without a copy through the buffer.
+      write_output(text.data(), text.size());
+      return;
+    }
   }
-  flush();
-  if (text.size() < kBlockSize) {
-    output_.append(text);
-  } else {
-    // A long piece goes out as it is, without a copy through the buffer.
-    write_output(text.data(), text.size());
-  }
+  std::memcpy(output_.data() + output_used_, text.data(), text.size());
+  output_used_ += text.size();
 }
 
 void Console::flush() {
-  if (!output_.empty()) write_output(output_.data(), output_.size());
-  output_.clear();
+  if (output_used_ > 0) write_output(output_.data(), output_used_);
+  output_used_ = 0;
 }
 
 bool Console::fill_input() {

@@ -63,7 +63,8 @@ class Console {
   std::size_t input_begin_ = 0;
   std::size_t input_end_ = 0;
   bool input_over_ = false;
-  std::string output_;
+  std::vector<char> output_;
+  std::size_t output_used_ = 0;
 };
 
 /// The console of this process: standard input, standard output and, when standard input is a
