@@ -1,6 +1,6 @@
 // The program's door to the outside world: standard output, lines from standard input, and
-// single keys. Everything that differs between platforms sits behind the three hooks at the
-// bottom, which console-posix.cc and console-win32.cc fill in.
+// single keys. Buffering and line assembly are the same everywhere; what differs between
+// platforms sits behind the protected hooks, which console-posix.cc and console-win32.cc fill in.
 #ifndef FRAZIONE_CONSOLE_CONSOLE_H_
 #define FRAZIONE_CONSOLE_CONSOLE_H_
 
