@@ -24,6 +24,8 @@ Console::Console(bool interactive, bool keyboard)
     : interactive_(interactive), keyboard_(keyboard), input_(kBlockSize), output_(kBlockSize) {}
 
 void Console::write(std::string_view text) {
+  // An empty view may have no data pointer at all, which memcpy must not be given.
+  if (text.empty()) return;
   if (text.size() > output_.size() - output_used_) {
     flush();
     if (text.size() >= output_.size()) {

@@ -80,6 +80,14 @@ TEST(Write, KeepsOrderAcrossTheBufferAndLongPieces) {
   EXPECT_EQ(console.output(), "a" + long_piece + "b");
 }
 
+TEST(Write, EmptyPiecesWriteNothing) {
+  StringConsole console("");
+  console.write("a");
+  console.write(std::string_view());
+  console.write("");
+  EXPECT_EQ(console.output(), "a");
+}
+
 TEST(Write, SmallPiecesAreGatheredIntoFewWrites) {
   StringConsole console("");
   for (int i = 0; i < 10000; ++i) console.write("12345");
