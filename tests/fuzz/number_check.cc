@@ -75,35 +75,30 @@ bool is_view_into(std::string_view part, std::string_view whole) {
   return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
 }
 
+// A component that begins behind the first `opening` and runs up to the first `closing` behind
+// it, or to the end: " " when the text holds neither, empty when it holds only `closing`.
+bool is_between(std::string_view numero, std::string_view part, char opening, char closing) {
+  const std::size_t open = numero.find(opening), close = numero.find(closing);
+  if (open == std::string_view::npos) {
+    return !is_view_into(part, numero) && part == (close == std::string_view::npos ? " " : "");
+  }
+  const std::size_t end = close != std::string_view::npos && close > open ? close : numero.size();
+  return is_view_into(part, numero) && part.data() == numero.data() + open + 1 &&
+         part.size() == end - open - 1;
+}
+
 std::string check_components(std::string_view numero) {
-  const std::string_view integer = intero(numero), antiper = antiperiodo(numero),
-                         period = periodo(numero);
-  const std::size_t dot = numero.find('.'), open = numero.find('('), close = numero.find(')');
   // The integer part: everything ahead of the first ".", or a zero of its own.
-  const std::string_view ahead = numero.substr(0, dot);
+  const std::string_view integer = intero(numero);
   if (is_view_into(integer, numero)) {
-    if (integer.data() != numero.data() || integer != ahead) return "integer text not the part ahead of the point";
+    if (integer.data() != numero.data() || integer != numero.substr(0, numero.find('.'))) {
+      return "integer text not the part ahead of the point";
+    }
   } else if (integer != "0" && integer != "-0") {
     return "integer text neither a slice nor a zero";
   }
-  if (!is_view_into(antiper, numero)) {
-    const bool fallback = dot == std::string_view::npos && open == std::string_view::npos;
-    if (antiper != (fallback ? " " : "") || (!fallback && dot != std::string_view::npos)) {
-      return "antiperiod fallback wrong";
-    }
-  } else if (dot == std::string_view::npos || antiper.data() != numero.data() + dot + 1) {
-    return "antiperiod does not start behind the point";
-  }
-  if (!is_view_into(period, numero)) {
-    const bool fallback = open == std::string_view::npos && close == std::string_view::npos;
-    if (period != (fallback ? " " : "") || (!fallback && open != std::string_view::npos)) {
-      return "period fallback wrong";
-    }
-  } else if (open == std::string_view::npos || period.data() != numero.data() + open + 1) {
-    return "period does not start behind the parenthesis";
-  } else if (period.find(')') != std::string_view::npos && close > open) {
-    return "period runs past its closing parenthesis";
-  }
+  if (!is_between(numero, antiperiodo(numero), '.', '(')) return "antiperiod text wrong";
+  if (!is_between(numero, periodo(numero), '(', ')')) return "period text wrong";
   return "";
 }
 
