@@ -29,7 +29,7 @@ constexpr int kSequenceWaitMs = 100;
 struct termios saved_settings;
 struct termios key_settings;
 
-// The signals whose default action ends or stops the process while the terminal is switched.
+// The signals whose default action ends the process; Ctrl-Z (SIGTSTP) has a handler of its own.
 constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 struct sigaction previous_actions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
 struct sigaction previous_stop_action;
