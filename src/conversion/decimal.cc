@@ -118,6 +118,11 @@ bool e_spazio(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+std::size_t fine_spazi(std::string_view testo, std::size_t da) {
+  while (da < testo.size() && e_spazio(testo[da])) ++da;
+  return da;
+}
+
 std::size_t fine_cifre(std::string_view testo, std::size_t da) {
   std::size_t i = da;
   while (i + 8 <= testo.size() && tutte_cifre(leggi_parola(testo.data() + i))) i += 8;
@@ -126,8 +131,7 @@ std::size_t fine_cifre(std::string_view testo, std::size_t da) {
 }
 
 Decimale valore_decimale(std::string_view testo) {
-  std::size_t i = 0;
-  while (i < testo.size() && e_spazio(testo[i])) ++i;
+  std::size_t i = fine_spazi(testo, 0);
   bool negativo = false;
   if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
     negativo = testo[i] == '-';

@@ -2,6 +2,7 @@
 #ifndef FRAZIONE_CONVERSION_DECIMAL_H_
 #define FRAZIONE_CONVERSION_DECIMAL_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ struct Decimale {
 /// Whether `c` is a blank that the number reader skips ahead of a number: space, tab, line feed,
 /// vertical tab, form feed or carriage return.
 bool e_spazio(char c);
+
+/// The index of the first character at or after `da` in `testo` that is not a blank, or the
+/// length of `testo` when there is none.
+std::size_t fine_spazi(std::string_view testo, std::size_t da);
 
 /// The index of the first character at or after `da` in `testo` that is not a digit 0 to 9, or
 /// the length of `testo` when there is none.

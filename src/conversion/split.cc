@@ -23,8 +23,7 @@ std::string_view tra(std::string_view numero, char apertura, char chiusura) {
 std::string_view intero(std::string_view numero) {
   const std::string_view parte = numero.substr(0, numero.find('.'));
   if (!e_zero(valore_decimale(parte))) return parte;
-  std::size_t i = 0;
-  while (i < parte.size() && e_spazio(parte[i])) ++i;
+  const std::size_t i = fine_spazi(parte, 0);
   // A zero integer part keeps its minus: -0.5 is not 0.5.
   return i < parte.size() && parte[i] == '-' ? "-0" : "0";
 }
@@ -34,8 +33,7 @@ std::string_view antiperiodo(std::string_view numero) { return tra(numero, '.', 
 std::string_view periodo(std::string_view numero) { return tra(numero, '(', ')'); }
 
 bool ben_formato(std::string_view numero) {
-  std::size_t i = 0;
-  while (i < numero.size() && e_spazio(numero[i])) ++i;
+  std::size_t i = fine_spazi(numero, 0);
   if (i < numero.size() && (numero[i] == '+' || numero[i] == '-')) ++i;
   i = fine_cifre(numero, i);
   if (i < numero.size() && numero[i] == '.') {
