@@ -7,10 +7,15 @@
 
 #include <signal.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "dialogue_cases.h"
 #include "expected.h"
 #include "run_program.h"
 
@@ -40,48 +45,8 @@ void expect_clean_end(const RunResult& result) {
   EXPECT_EQ(result.exit_status, 0);
 }
 
-struct Case {
-  const char* name;
-  std::string input;
-  std::string output;
-};
-
-const std::string k25 = "0.1234567890123456789012";  // 24 characters, and the line feed
-
-const Case kCases[] = {
-    {"one cycle", "5.34(567)\nq", cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900")},
-    {"Space joins cycles", "1.2(3)\n 5.34(567)\nq",
-     cycle("1", "2", "3", "(123-12)/90 = 111/90") +
-         cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900")},
-    {"input ends at the key", "0.(3)\n", cycle("0", "", "3", "(3-0)/9 = 3/9")},
-    {"input ends at the prompt", "0.(3)\n ", cycle("0", "", "3", "(3-0)/9 = 3/9") + kPrompt + kEndAtPrompt},
-    {"no input at all", "", kPrompt + kEndAtPrompt},
-    {"CR LF lines", "1.25\r\n 1.2(3)\r\nq",
-     cycle("1", "25", " ", "(125)/100") + cycle("1", "2", "3", "(123-12)/90 = 111/90")},
-    {"last line without line feed", "5.3(4", cycle("5", "3", "4", "(534-53)/90 = 481/90")},
-    {"last line without line feed, then Space", "7. ", cycle("7", "", " ", "(7)/1")},
-    {"a 25-character line is one number", k25 + "\nq",
-     cycle("0", "1234567890123456789012", " ",
-           "(1234567890123456789012)/10000000000000000000000")},
-    {"Enter alone", "\nq", cycle("0", " ", " ", "(0)/1")},
-    {"trailing blanks", "5.3 \t\nq", cycle("5", "3", " ", "(53)/10")},
-    {"leading blanks stay", "  5.3\nq", cycle("  5", "3", " ", "(53)/10")},
-    {"negative with period", "-5.(3)\nq", cycle("-5", "", "3", "(-53--5)/9 = -48/9")},
-    {"negative zero integer part", "-0.5\n -0.(3)\nq",
-     cycle("-0", "5", " ", "(-5)/10") + cycle("-0", "", "3", "(-3-0)/9 = -3/9")},
-    {"period of zeros", "1.5(0)\nq", cycle("1", "5", "0", "(15)/10")},
-    {"beyond 64 bits", "12345678901234567890.5(3)\nq",
-     cycle("12345678901234567890", "5", "3",
-           "(1234567890123456789053-123456789012345678905)/90 = 1111111101111111110148/90")},
-    {"malformed", "5.3.4\n 5(3)\n a5.3\nq",
-     malformed("5", "3.4", " ") + malformed("5(3)", "", "3") + malformed("0", "3", " ")},
-    {"malformed, then a good one", "1e5\n 2.(03)\nq",
-     malformed("1e5", " ", " ") + cycle("2", "", "03", "(203-2)/99 = 201/99")},
-    {"Enter ends it", "5\n\n 6\n", cycle("5", " ", " ", "(5)/1")},
-};
-
-TEST(EndToEnd, Table) {
-  for (const Case& c : kCases) {
+TEST(EndToEnd, EverySessionOfTheTable) {
+  for (const DialogueCase& c : dialogue_cases::kAll) {
     SCOPED_TRACE(c.name);
     const RunResult result = run_program(program, c.input);
     EXPECT_EQ(result.out, line_ends(c.output));
@@ -170,6 +135,68 @@ TEST(EndToEnd, HundredThousandDigitPeriodIsExact) {
   }
 }
 
+// A file of its own for standard input, removed when the test ends.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& content) {
+    const int fd = mkstemp(path_);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    close(fd);
+  }
+  ~InputFile() { unlink(path_); }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  const char* path() const { return path_; }
+
+ private:
+  char path_[32] = "/tmp/frazione-input-XXXXXX";
+};
+
+TEST(InputFromAFile, ReadsAsFromAPipe) {
+  const InputFile file("1.2(3)\n 5\r\nq");
+  RunOptions options;
+  options.in.path = file.path();
+  const RunResult result = run_program(program, "", options);
+  EXPECT_EQ(result.out, line_ends(cycle("1", "2", "3", "(123-12)/90 = 111/90") +
+                                  cycle("5", " ", " ", "(5)/1")));
+  expect_clean_end(result);
+}
+
+// A long first line in a file far larger than memory: what the line needs is taken, not room for
+// the whole file.
+TEST(InputFromAFile, LargerThanMemory) {
+  const std::string digits(200000, '4');
+  const InputFile file(digits + "\nq");
+  if (truncate(file.path(), std::int64_t{2} << 40) != 0) GTEST_SKIP() << "no sparse files here";
+  RunOptions options;
+  options.in.path = file.path();
+  const RunResult result = run_program(program, "", options);
+  EXPECT_TRUE(result.out == line_ends(cycle(digits, " ", " ", "(" + digits + ")/1")))
+      << result.out.size() << " bytes of output";
+  expect_clean_end(result);
+}
+
+// Standard input and output set to non-blocking by the parent, which starts reading and writing
+// late: the program waits for its streams rather than taking "not ready" for their end.
+TEST(NonBlockingStreams, NothingIsLostAndNothingEndsEarly) {
+  std::string input = "5.34(567)\n";
+  std::string output = cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900");
+  std::string session = output;
+  for (int i = 1; i < 3000; ++i) {
+    input += " 5.34(567)\n";
+    session += output;
+  }
+  RunOptions options;
+  options.nonblocking = true;
+  options.delay_ms = 300;
+  const RunResult result = run_program(program, input + "q", options);
+  EXPECT_EQ(result.out.size(), line_ends(session).size());
+  EXPECT_TRUE(result.out == line_ends(session));
+  expect_clean_end(result);
+}
+
 // Hostile input and broken streams: no crash, nothing on standard error, status 0, and the
 // output the rules give wherever there can be output.
 
@@ -198,7 +225,9 @@ TEST(Hostile, InputThatCannotBeRead) {
   closed.closed = true;
   for (const Redirection& in : {directory, closed}) {
     SCOPED_TRACE(in.closed ? "standard input closed" : "standard input a directory");
-    const RunResult result = run_program(program, "", in);
+    RunOptions options;
+    options.in = in;
+    const RunResult result = run_program(program, "", options);
     EXPECT_EQ(result.out, line_ends(kPrompt + kEndAtPrompt));
     expect_clean_end(result);
   }
@@ -214,7 +243,9 @@ TEST(Hostile, OutputThatCannotBeWritten) {
     // The dialogue goes on to its normal end: all three numbers are read, then the key. The
     // input is larger than a pipe holds, so a program that gave up early would leave some.
     const std::string input = "5\n " + std::string(300000, '1') + "\n 7\nq";
-    const RunResult result = run_program(program, input, Redirection(), out);
+    RunOptions options;
+    options.out = out;
+    const RunResult result = run_program(program, input, options);
     EXPECT_EQ(result.input_taken, input.size());
     expect_clean_end(result);
   }
@@ -223,7 +254,9 @@ TEST(Hostile, OutputThatCannotBeWritten) {
 TEST(Hostile, ReaderGoingAwayEndsTheProgramQuietly) {
   std::string input = "5";
   for (int i = 0; i < 20000; ++i) input += "\n 5";
-  const RunResult result = run_program(program, input + "\nq", Redirection(), Redirection(), 1000);
+  RunOptions options;
+  options.close_output_after = 1000;
+  const RunResult result = run_program(program, input + "\nq", options);
   EXPECT_EQ(result.signal, SIGPIPE);
   EXPECT_EQ(result.err, "");
 }

@@ -27,7 +27,7 @@ void connect(int fd, const Redirection& redirection, int pipe_end, int flags) {
 }  // namespace
 
 RunResult run_program(const std::vector<std::string>& argv, const std::string& input,
-                      const Redirection& in, const Redirection& out, long close_output_after) {
+                      const RunOptions& options) {
   int to_child[2], from_child[2], errors[2];
   if (pipe(to_child) != 0 || pipe(from_child) != 0 || pipe(errors) != 0) std::abort();
   signal(SIGPIPE, SIG_IGN);
@@ -35,8 +35,11 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
   const pid_t child = fork();
   if (child == 0) {
     signal(SIGPIPE, SIG_DFL);
-    connect(STDIN_FILENO, in, to_child[0], O_RDONLY);
-    connect(STDOUT_FILENO, out, from_child[1], O_WRONLY);
+    connect(STDIN_FILENO, options.in, to_child[0], O_RDONLY);
+    connect(STDOUT_FILENO, options.out, from_child[1], O_WRONLY);
+    if (options.nonblocking) {
+      for (int fd : {STDIN_FILENO, STDOUT_FILENO}) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
     dup2(errors[1], STDERR_FILENO);
     for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) {
       close(fd);
@@ -52,6 +55,7 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
   close(from_child[1]);
   close(errors[1]);
 
+  if (options.delay_ms > 0) usleep(static_cast<useconds_t>(options.delay_ms) * 1000);
   RunResult result;
   std::size_t written = 0;
   int input_fd = to_child[1];
@@ -86,8 +90,8 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
         continue;
       }
       (i == 1 ? result.out : result.err).append(buffer, static_cast<std::size_t>(n));
-      if (i == 1 && close_output_after >= 0 &&
-          result.out.size() >= static_cast<std::size_t>(close_output_after)) {
+      if (i == 1 && options.close_output_after >= 0 &&
+          result.out.size() >= static_cast<std::size_t>(options.close_output_after)) {
         close(fd);
         fd = -1;
       }

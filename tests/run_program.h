@@ -11,6 +11,17 @@ struct Redirection {
   std::string path;     ///< otherwise, when not empty, this file is opened for it
 };
 
+struct RunOptions {
+  Redirection in;
+  Redirection out;
+  /// When not negative, the pipe of standard output is closed by the reader after that many bytes.
+  long close_output_after = -1;
+  /// The child's ends of the pipes are set to non-blocking, as a parent's event loop may do.
+  bool nonblocking = false;
+  /// The test waits this long before it starts writing the input and reading the output.
+  int delay_ms = 0;
+};
+
 struct RunResult {
   std::string out;
   std::string err;
@@ -19,11 +30,8 @@ struct RunResult {
   std::size_t input_taken = 0;  ///< how much of the input the child's pipe accepted
 };
 
-/// Runs `argv` with `input` on standard input, unless `in` redirects it, and standard output
-/// collected, unless `out` redirects it. When `close_output_after` is not negative, the pipe of
-/// standard output is closed by the reader after that many bytes.
+/// Runs `argv` with `input` on standard input and standard output collected, as `options` say.
 RunResult run_program(const std::vector<std::string>& argv, const std::string& input,
-                      const Redirection& in = {}, const Redirection& out = {},
-                      long close_output_after = -1);
+                      const RunOptions& options = {});
 
 #endif  // FRAZIONE_TESTS_RUN_PROGRAM_H_

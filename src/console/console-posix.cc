@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -20,67 +19,113 @@ auto retry_on_eintr(Call call) {
   }
 }
 
+// After a call failed: whether it failed only because `fd` is set to non-blocking (a parent's
+// event loop may do that) and was not ready, in which case this waits until it is. Nothing is
+// dropped and nothing ends early for it.
+bool waited_until_ready(int fd, short events) {
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  struct pollfd ready = {fd, events, 0};
+  return retry_on_eintr([&] { return poll(&ready, 1, -1); }) >= 0;
+}
+
+ssize_t read_some(int fd, void* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = retry_on_eintr([&] { return read(fd, buffer, size); });
+    if (got >= 0 || !waited_until_ready(fd, POLLIN)) return got;
+  }
+}
+
+ssize_t write_some(int fd, const void* data, std::size_t size) {
+  for (;;) {
+    const ssize_t written = retry_on_eintr([&] { return write(fd, data, size); });
+    if (written >= 0 || !waited_until_ready(fd, POLLOUT)) return written;
+  }
+}
+
 // How long the rest of an escape sequence may take to arrive. An Escape key alone sends one byte;
 // an arrow or function key sends its whole sequence at once.
 constexpr int kSequenceWaitMs = 100;
 
 // The terminal's settings as the key wait found them, and the single-key settings it uses. They
-// live here rather than on the stack because the signal handlers below need them.
+// live here rather than on the stack because the signal handlers below need them, and so does
+// the flag that tells the handlers whether the single-key settings are in force.
 struct termios saved_settings;
 struct termios key_settings;
+volatile sig_atomic_t single_keys = 0;
 
 // The signals whose default action ends the process; Ctrl-Z (SIGTSTP) has a handler of its own.
 constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-struct sigaction previous_actions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
+constexpr std::size_t kEndingCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
+struct sigaction previous_actions[kEndingCount];
 struct sigaction previous_stop_action;
 
-void restore_terminal() { tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings); }
+sigset_t handled_signals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal_number : kEndingSignals) sigaddset(&signals, signal_number);
+  sigaddset(&signals, SIGTSTP);
+  return signals;
+}
+
+// Switches the terminal with the handled signals held back, so that a handler never runs
+// between the switch and the flag that tells it which settings are in force.
+void switch_terminal(const struct termios& settings, bool single) {
+  const sigset_t held = handled_signals();
+  sigset_t previous;
+  sigprocmask(SIG_BLOCK, &held, &previous);
+  tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+  single_keys = single ? 1 : 0;
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
 
 // The terminal gets its settings back, then the signal does what it would have done anyway, so
 // the shell sees the process end through it.
 void on_ending_signal(int signal_number) {
-  restore_terminal();
+  if (single_keys != 0) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
   signal(signal_number, SIG_DFL);
   raise(signal_number);
 }
 
+void install_stop_handler();
+
 void on_stop_signal(int) {
   const int saved_errno = errno;
-  restore_terminal();
+  const bool single = single_keys != 0;
+  if (single) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
   signal(SIGTSTP, SIG_DFL);
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(SIGTSTP);
-  // Here the process has been continued (fg): back to single keys, and the wait goes on.
+  // Here the process has been continued (fg): back to single keys if the wait is still on.
+  install_stop_handler();
+  if (single) tcsetattr(STDIN_FILENO, TCSANOW, &key_settings);
+  errno = saved_errno;
+}
+
+void install_stop_handler() {
   struct sigaction action {};
   action.sa_handler = on_stop_signal;
-  sigemptyset(&action.sa_mask);
+  action.sa_mask = handled_signals();
   sigaction(SIGTSTP, &action, nullptr);
-  tcsetattr(STDIN_FILENO, TCSANOW, &key_settings);
-  errno = saved_errno;
 }
 
 void install_handlers() {
   struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i) {
+  action.sa_handler = on_ending_signal;
+  action.sa_mask = handled_signals();
+  for (std::size_t i = 0; i < kEndingCount; ++i) {
     sigaction(kEndingSignals[i], nullptr, &previous_actions[i]);
     // A signal that was ignored when the program started stays ignored.
-    if (previous_actions[i].sa_handler == SIG_IGN) continue;
-    action.sa_handler = on_ending_signal;
-    sigaction(kEndingSignals[i], &action, nullptr);
+    if (previous_actions[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &action, nullptr);
   }
   sigaction(SIGTSTP, nullptr, &previous_stop_action);
-  if (previous_stop_action.sa_handler != SIG_IGN) {
-    action.sa_handler = on_stop_signal;
-    sigaction(SIGTSTP, &action, nullptr);
-  }
+  if (previous_stop_action.sa_handler != SIG_IGN) install_stop_handler();
 }
 
 void remove_handlers() {
-  for (std::size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i) {
+  for (std::size_t i = 0; i < kEndingCount; ++i) {
     sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
   }
   sigaction(SIGTSTP, &previous_stop_action, nullptr);
@@ -89,8 +134,7 @@ void remove_handlers() {
 // One byte from the terminal; -1 at its end or on an error.
 int read_byte() {
   unsigned char byte = 0;
-  const ssize_t got = retry_on_eintr([&] { return read(STDIN_FILENO, &byte, 1); });
-  return got == 1 ? byte : -1;
+  return read_some(STDIN_FILENO, &byte, 1) == 1 ? byte : -1;
 }
 
 // One byte if it arrives within the escape-sequence wait, -1 otherwise.
@@ -117,40 +161,29 @@ int finish_escape_sequence() {
   return 0;
 }
 
-// Takes the continuation bytes of a UTF-8 character whose first byte is `lead`, so that a key
-// such as "è" is one key and leaves nothing behind.
-void finish_utf8_character(int lead) {
-  int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  while (more-- > 0 && read_byte_soon() >= 0) {
+// Takes the continuation bytes (0x80 to 0xBF) of a UTF-8 character whose first byte is `lead`,
+// so that a key such as "è" is one key and leaves nothing behind. A byte that does not continue
+// it belongs to a key typed behind it and is given back: the byte, or -1 when there is none.
+int finish_utf8_character(int lead) {
+  int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  while (more-- > 0) {
+    const int byte = read_byte_soon();
+    if (byte < 0) return -1;
+    if (byte < 0x80 || byte > 0xBF) return byte;
   }
+  return -1;
 }
 
-// `flush` writes out the output once the terminal takes single keys.
-template <typename Flush>
-int read_terminal_key(Flush flush) {
-  if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) {
-    flush();
-    const int byte = read_byte();
-    return byte < 0 ? Console::kNoKey : byte;
-  }
-  key_settings = saved_settings;
-  // Echo and line editing off; signal keys stay on, so the interrupt key is never read as a key.
-  key_settings.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  key_settings.c_cc[VMIN] = 1;
-  key_settings.c_cc[VTIME] = 0;
-  install_handlers();
-  // TCSANOW, not TCSAFLUSH: keys typed ahead are kept and taken at once.
-  tcsetattr(STDIN_FILENO, TCSANOW, &key_settings);
-  flush();
-  int key = read_byte();
-  if (key == 0x1B) {
-    key = finish_escape_sequence();
-  } else if (key >= 0xC0) {
-    finish_utf8_character(key);
-  }
-  restore_terminal();
-  remove_handlers();
-  return key < 0 ? Console::kNoKey : key;
+// Whether the terminal sends UTF-8, as its IUTF8 flag says; UTF-8 is assumed where the system has
+// no such flag. With the flag off, a byte from 0xC0 up is a whole character of a one-byte code
+// such as Latin-1, and the bytes behind it are keys typed ahead.
+bool is_utf8_terminal(const struct termios& settings) {
+#ifdef IUTF8
+  return (settings.c_iflag & IUTF8) != 0;
+#else
+  (void)settings;
+  return true;
+#endif
 }
 
 class PosixConsole final : public Console {
@@ -159,12 +192,12 @@ class PosixConsole final : public Console {
 
  protected:
   long read_input(char* buffer, std::size_t size) override {
-    return retry_on_eintr([&] { return read(STDIN_FILENO, buffer, size); });
+    return read_some(STDIN_FILENO, buffer, size);
   }
 
   bool write_output(const char* data, std::size_t size) override {
     while (size > 0) {
-      const ssize_t written = retry_on_eintr([&] { return ::write(STDOUT_FILENO, data, size); });
+      const ssize_t written = write_some(STDOUT_FILENO, data, size);
       if (written <= 0) return false;
       data += written;
       size -= static_cast<std::size_t>(written);
@@ -172,17 +205,32 @@ class PosixConsole final : public Console {
     return true;
   }
 
-  std::size_t input_left() override {
-    struct stat status;
-    if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
-    const off_t position = lseek(STDIN_FILENO, 0, SEEK_CUR);
-    return position >= 0 && position < status.st_size
-               ? static_cast<std::size_t>(status.st_size - position)
-               : 0;
-  }
-
   int read_keyboard() override {
-    return read_terminal_key([this] { flush(); });
+    if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) {
+      flush();
+      const int byte = read_byte();
+      return byte < 0 ? kNoKey : byte;
+    }
+    key_settings = saved_settings;
+    // Echo and line editing off; signal keys stay on, so the interrupt key is never read as a key.
+    key_settings.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    key_settings.c_cc[VMIN] = 1;
+    key_settings.c_cc[VTIME] = 0;
+    install_handlers();
+    // TCSANOW, not TCSAFLUSH: keys typed ahead are kept and taken at once.
+    switch_terminal(key_settings, true);
+    // Only now that the terminal takes single keys does the menu show.
+    flush();
+    int key = read_byte();
+    if (key == 0x1B) {
+      key = finish_escape_sequence();
+    } else if (key >= 0xC0 && is_utf8_terminal(saved_settings)) {
+      const int other = finish_utf8_character(key);
+      if (other >= 0) unread(static_cast<char>(other));
+    }
+    switch_terminal(saved_settings, false);
+    remove_handlers();
+    return key < 0 ? kNoKey : key;
   }
 };
 

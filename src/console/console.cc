@@ -56,14 +56,20 @@ bool Console::fill_input() {
   return true;
 }
 
-bool Console::read_line(std::string& line) {
+void Console::unread(char byte) {
+  // The keyboard is only read once the buffer is empty, so the byte is all it holds.
+  input_[0] = byte;
+  input_begin_ = 0;
+  input_end_ = 1;
+}
+
+bool Console::read_line(std::string_view prompt, std::string& line) {
+  write(prompt);
   if (interactive_) flush();
   line.clear();
-  bool took_any = false;
-  bool long_line = false;
   for (;;) {
-    if (input_begin_ == input_end_ && !fill_input()) return took_any;
-    took_any = true;
+    // Carriage returns are not counted: a line of them alone before the end is no line.
+    if (input_begin_ == input_end_ && !fill_input()) return !line.empty();
     const char* begin = input_.data() + input_begin_;
     const std::size_t available = input_end_ - input_begin_;
     const void* newline = std::memchr(begin, '\n', available);
@@ -75,12 +81,6 @@ bool Console::read_line(std::string& line) {
     }
     append_without_cr(line, begin, available);
     input_begin_ = input_end_;
-    if (!long_line && line.size() >= kBlockSize) {
-      // A long line: room for the rest of the input at once, when its size is known, rather than
-      // a copy at every doubling.
-      long_line = true;
-      line.reserve(line.size() + input_left());
-    }
   }
 }
 

@@ -26,11 +26,11 @@ class Console {
   /// Writes out everything the output buffer holds.
   void flush();
 
-  /// Reads one whole line of standard input, however long, into `line`, without its line feed
-  /// and without any carriage return. Returns false, with `line` empty, when standard input has
-  /// ended or failed before a single character was taken; a last line without a line feed is
-  /// still a line.
-  bool read_line(std::string& line);
+  /// Writes `prompt`, then reads one whole line of standard input, however long, into `line`,
+  /// without its line feed and without any carriage return. Returns false, with `line` empty,
+  /// when standard input has ended or failed before a character other than a carriage return was
+  /// taken; a last line without a line feed is still a line.
+  bool read_line(std::string_view prompt, std::string& line);
 
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none
   /// (an arrow, a function key). From a terminal the key is read without echo and without Enter;
@@ -46,13 +46,14 @@ class Console {
   virtual long read_input(char* buffer, std::size_t size) = 0;
   /// Writes all of `data` to standard output; false if it could not.
   virtual bool write_output(const char* data, std::size_t size) = 0;
-  /// How many bytes standard input still holds, when that is known (a file); 0 otherwise. A long
-  /// line is then read into room of that size at once rather than into ever larger copies.
-  virtual std::size_t input_left() { return 0; }
   /// One key from the terminal, as `read_key` describes it. It flushes the output itself, once
   /// the terminal is ready for the key, so that a key pressed as soon as the menu shows is
   /// neither echoed nor lost.
   virtual int read_keyboard() { return kNoKey; }
+
+  /// Gives back a byte that `read_keyboard` read from standard input but that belongs to no key:
+  /// the next read, of a line or of a key, takes it first.
+  void unread(char byte);
 
  private:
   bool fill_input();

@@ -13,7 +13,7 @@ std::vector<std::string> all_lines(const std::string& input, std::size_t chunk) 
   StringConsole console(input, chunk);
   std::vector<std::string> lines;
   std::string line;
-  while (console.read_line(line)) lines.push_back(line);
+  while (console.read_line("", line)) lines.push_back(line);
   return lines;
 }
 
@@ -29,7 +29,11 @@ const LineCase kLineCases[] = {
     {"5.3", {"5.3"}},
     {"5.3\r\n1.2\r\n", {"5.3", "1.2"}},
     {"5\r.\r3\n", {"5.3"}},
-    {"\r", {""}},
+    // Carriage returns are not counted: alone before the end they are no line.
+    {"\r", {}},
+    {"\r\r\r", {}},
+    {"5\n\r", {"5"}},
+    {"\r\n", {""}},
     {"a\n\nb", {"a", "", "b"}},
     {"0.1234567890123456789012\n", {"0.1234567890123456789012"}},
     {std::string("5\0.3\n", 5), {std::string("5\0.3", 4)}},
@@ -50,12 +54,20 @@ TEST(ReadLine, TakesAWholeLongLine) {
   EXPECT_EQ(all_lines(long_line + "\r\nx\n", 4096), (std::vector<std::string>{long_line, "x"}));
 }
 
+TEST(ReadLine, WritesThePromptFirst) {
+  StringConsole console("5\n");
+  std::string line;
+  console.write("a");
+  ASSERT_TRUE(console.read_line("numero ? ", line));
+  EXPECT_EQ(console.output(), "anumero ? ");
+}
+
 TEST(ReadLine, AnErrorEndsTheInputForGood) {
   StringConsole console("5\n", 1 << 20, /*fail_at_end=*/true);
   std::string line;
-  EXPECT_TRUE(console.read_line(line));
-  EXPECT_FALSE(console.read_line(line));
-  EXPECT_FALSE(console.read_line(line));
+  EXPECT_TRUE(console.read_line("", line));
+  EXPECT_FALSE(console.read_line("", line));
+  EXPECT_FALSE(console.read_line("", line));
   EXPECT_EQ(console.read_key(), Console::kNoKey);
   EXPECT_EQ(console.reads_after_end, 1);
 }
@@ -63,10 +75,10 @@ TEST(ReadLine, AnErrorEndsTheInputForGood) {
 TEST(ReadKey, IsTheNextByteOfTheInput) {
   StringConsole console("1\n \xff" "2\n");
   std::string line;
-  ASSERT_TRUE(console.read_line(line));
+  ASSERT_TRUE(console.read_line("", line));
   EXPECT_EQ(console.read_key(), ' ');
   EXPECT_EQ(console.read_key(), 0xFF);
-  ASSERT_TRUE(console.read_line(line));
+  ASSERT_TRUE(console.read_line("", line));
   EXPECT_EQ(line, "2");
   EXPECT_EQ(console.read_key(), Console::kNoKey);
 }

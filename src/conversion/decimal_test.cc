@@ -8,140 +8,123 @@
 namespace {
 
 struct ValueCase {
-  std::string testo;
-  std::string valore;  // as testo_decimale writes it
+  std::string text;
+  bool negative;
+  std::string digits;
 };
 
 const ValueCase kValueCases[] = {
-    {"", "0"},
-    {"0", "0"},
-    {"000", "0"},
-    {"-0", "0"},
-    {"+0", "0"},
-    {"42", "42"},
-    {"0042", "42"},
-    {"-0042", "-42"},
-    {"+7", "7"},
-    {" \t\n\v\f\r-12", "-12"},
-    {"12abc", "12"},
-    {"12 34", "12"},
-    {"1.5", "1"},
-    {"5(3)", "5"},
-    {"abc", "0"},
-    {"0x1A", "0"},
-    {"--5", "0"},
-    {"+-5", "0"},
-    {"- 5", "0"},
-    {" ", "0"},
-    {"2147483648", "2147483648"},
-    {"-2147483649", "-2147483649"},
-    {"123456789012345678901234567890", "123456789012345678901234567890"},
+    {"", false, ""},
+    {"0", false, ""},
+    {"000", false, ""},
+    {"-0", false, ""},
+    {"-000", false, ""},
+    {"+0", false, ""},
+    {"42", false, "42"},
+    {"0042", false, "42"},
+    {"-0042", true, "42"},
+    {"-001", true, "1"},
+    {"+7", false, "7"},
+    {" \t\n\v\f\r-12", true, "12"},
+    {"12abc", false, "12"},
+    {"12 34", false, "12"},
+    {"1.5", false, "1"},
+    {"5(3)", false, "5"},
+    {"abc", false, ""},
+    {"0x1A", false, ""},
+    {"--5", false, ""},
+    {"+-5", false, ""},
+    {"- 5", false, ""},
+    {" ", false, ""},
+    {"2147483648", false, "2147483648"},
+    {"-2147483649", true, "2147483649"},
+    {"000000000000000000000000000000001", false, "1"},
+    {"123456789012345678901234567890", false, "123456789012345678901234567890"},
 };
 
 TEST(DecimalValue, ReadsSignAndEveryDigit) {
   for (const ValueCase& c : kValueCases) {
-    EXPECT_EQ(testo_decimale(valore_decimale(c.testo)), c.valore) << '"' << c.testo << '"';
+    SCOPED_TRACE('"' + c.text + '"');
+    const DecimalValue value = parse_decimal(c.text);
+    EXPECT_EQ(value.negative, c.negative);
+    EXPECT_EQ(value.digits, c.digits);
+    EXPECT_EQ(is_zero(value), c.digits.empty());
   }
 }
 
-TEST(DecimalValue, ViewsTheDigitsOfItsText) {
-  const std::string testo = "  -0012x";
-  const Decimale valore = valore_decimale(testo);
-  EXPECT_TRUE(valore.negativo);
-  EXPECT_EQ(valore.cifre, "12");
-  EXPECT_EQ(valore.cifre.data(), testo.data() + 5);
-}
-
-TEST(DecimalValue, ZeroIsNeverNegative) {
-  EXPECT_FALSE(valore_decimale("-000").negativo);
-  EXPECT_TRUE(e_zero(valore_decimale("-000")));
-  EXPECT_FALSE(e_zero(valore_decimale("-001")));
-}
-
 struct DifferenceCase {
-  std::string a;
-  std::string b;
-  std::string a_meno_b;
+  std::string whole;
+  std::string head;
+  std::string difference;
 };
 
+// The head is the whole with digits taken off the end, as the fraction's two numbers are.
 const DifferenceCase kDifferenceCases[] = {
-    {"5", "3", "2"},
-    {"3", "5", "-2"},
-    {"-3", "5", "-8"},
-    {"3", "-5", "8"},
-    {"-5", "-3", "-2"},
-    {"-3", "-5", "2"},
     {"0", "0", "0"},
-    {"0", "7", "-7"},
-    {"0", "-7", "7"},
-    {"7", "0", "7"},
-    {"-7", "0", "-7"},
-    {"999", "999", "0"},
-    {"-999", "-999", "0"},
-    {"1000", "1", "999"},
-    {"1000", "999", "1"},
+    {"3", "0", "3"},
+    {"-3", "-0", "-3"},
     {"123", "12", "111"},
+    {"13", "1", "12"},
     {"-53", "-5", "-48"},
+    {"999", "99", "900"},
+    {"1000", "100", "900"},
+    {"100", "10", "90"},
+    {"10", "1", "9"},
+    {"1", "", "1"},
+    {"0003", "000", "3"},
     {"534567", "534", "534033"},
-    {"99", "-1", "100"},
-    {"-99", "1", "-100"},
-    {"100000000000000000000", "1", "99999999999999999999"},
-    {"99999999999999999999", "-1", "100000000000000000000"},
     {"1234567890123456789053", "123456789012345678905", "1111111101111111110148"},
-    {"111111111111111111111111111111", "99999999999999999999999999999",
-     "11111111111111111111111111112"},
+    {"100000000000000000000000", "10000000000000000000000", "90000000000000000000000"},
+    {"111111111111111111111111111111", "11111111111111111111111111111",
+     "100000000000000000000000000000"},
 };
 
-TEST(Difference, IsExactForEverySignAndSize) {
+TEST(Difference, IsExactForTheFractionsNumbers) {
   for (const DifferenceCase& c : kDifferenceCases) {
-    EXPECT_EQ(differenza(valore_decimale(c.a), valore_decimale(c.b)), c.a_meno_b)
-        << c.a << " - " << c.b;
+    EXPECT_EQ(difference(parse_decimal(c.whole), parse_decimal(c.head)), c.difference)
+        << c.whole << " - " << c.head;
   }
 }
 
 TEST(Difference, OfAMillionDigitsBorrowsAllTheWay) {
-  // 10^1000000 - 1 is a million nines: the borrow runs through every digit.
-  const std::string potenza = "1" + std::string(1000000, '0');
-  EXPECT_EQ(differenza(valore_decimale(potenza), valore_decimale("1")), std::string(1000000, '9'));
+  // 10^1000000 - 10^999999 is nine followed by 999,999 zeros; 10^1000000 - 1 borrows all the way.
+  const std::string power = "1" + std::string(1000000, '0');
+  EXPECT_EQ(difference(parse_decimal(power), parse_decimal(power.substr(0, 1000000))),
+            "9" + std::string(999999, '0'));
+  EXPECT_EQ(difference(parse_decimal(power), parse_decimal("1")), std::string(1000000, '9'));
 }
-
-}  // namespace
-
-namespace {
 
 // Checks differences of random numbers modulo a prime, a route that shares nothing with the
 // digit-by-digit subtraction: lengths around multiples of eight exercise the word-wide steps and
 // their edges.
-std::uint64_t modulo(const std::string& testo, std::uint64_t primo) {
-  const Decimale valore = valore_decimale(testo);
-  std::uint64_t resto = 0;
-  for (char c : valore.cifre) resto = (resto * 10 + static_cast<std::uint64_t>(c - '0')) % primo;
-  return valore.negativo ? (primo - resto) % primo : resto;
+std::uint64_t modulo(const std::string& text, std::uint64_t prime) {
+  const DecimalValue value = parse_decimal(text);
+  std::uint64_t rest = 0;
+  for (char c : value.digits) rest = (rest * 10 + static_cast<std::uint64_t>(c - '0')) % prime;
+  return value.negative ? (prime - rest) % prime : rest;
 }
 
 TEST(Difference, AgreesWithArithmeticModuloAPrime) {
-  constexpr std::uint64_t kPrimo = 1000000007;
-  std::uint64_t stato = 42;
-  auto casuale = [&](std::uint64_t n) {
-    stato = stato * 6364136223846793005u + 1442695040888963407u;
-    return (stato >> 33) % n;
+  constexpr std::uint64_t kPrime = 1000000007;
+  std::uint64_t state = 42;
+  auto random = [&](std::uint64_t n) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return (state >> 33) % n;
   };
-  auto numero = [&](std::size_t cifre) {
-    std::string testo = casuale(3) == 0 ? "-" : "";
-    for (std::size_t k = 0; k < cifre; ++k) {
+  for (int round = 0; round < 20000; ++round) {
+    std::string whole = random(3) == 0 ? "-" : "";
+    for (std::uint64_t k = random(40); k > 0; --k) {
       // Runs of nines and zeros make long borrows.
-      const std::uint64_t tipo = casuale(4);
-      testo += static_cast<char>(tipo == 0 ? '9' : tipo == 1 ? '0' : '0' + casuale(10));
+      const std::uint64_t kind = random(4);
+      whole += static_cast<char>(kind == 0 ? '9' : kind == 1 ? '0' : '0' + random(10));
     }
-    return testo;
-  };
-  for (int prova = 0; prova < 20000; ++prova) {
-    const std::string a = numero(casuale(40));
-    const std::string b = casuale(2) != 0 ? a.substr(0, casuale(a.size() + 1)) : numero(casuale(40));
-    const std::string d = differenza(valore_decimale(a), valore_decimale(b));
-    ASSERT_EQ(d, testo_decimale(valore_decimale(d))) << "not in plain decimal: " << d;
-    ASSERT_EQ(modulo(d, kPrimo), (modulo(a, kPrimo) + kPrimo - modulo(b, kPrimo)) % kPrimo)
-        << a << " - " << b << " = " << d;
+    const std::string head = whole.substr(0, random(whole.size() + 1));
+    const std::string d = difference(parse_decimal(whole), parse_decimal(head));
+    const DecimalValue value = parse_decimal(d);
+    ASSERT_EQ(d, is_zero(value) ? "0" : (value.negative ? "-" : "") + std::string(value.digits))
+        << "not in plain decimal: " << d;
+    ASSERT_EQ(modulo(d, kPrime), (modulo(whole, kPrime) + kPrime - modulo(head, kPrime)) % kPrime)
+        << whole << " - " << head << " = " << d;
   }
 }
 

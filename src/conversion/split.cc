@@ -4,50 +4,51 @@
 
 namespace {
 
-constexpr std::string_view kSpazio = " ";
+// The fallback of an absent antiperiod or period.
+constexpr std::string_view kVuoto = " ";
 
-// The text between the first `apertura` and the first `chiusura` behind it (or the end), with
-// " " when neither character is there and the empty text when only `chiusura` is.
-std::string_view tra(std::string_view numero, char apertura, char chiusura) {
-  const std::size_t inizio = numero.find(apertura);
-  const std::size_t fine = numero.find(chiusura);
-  if (inizio == std::string_view::npos) {
-    return fine == std::string_view::npos ? kSpazio : std::string_view();
+// The text between the first `opening` and the first `closing` behind it (or the end), with
+// " " when neither character is there and the empty text when only `closing` is.
+std::string_view between(std::string_view numero, char opening, char closing) {
+  const std::size_t first = numero.find(opening);
+  const std::size_t cut = numero.find(closing);
+  if (first == std::string_view::npos) {
+    return cut == std::string_view::npos ? kVuoto : std::string_view();
   }
-  if (fine == std::string_view::npos || fine < inizio) return numero.substr(inizio + 1);
-  return numero.substr(inizio + 1, fine - inizio - 1);
+  if (cut == std::string_view::npos || cut < first) return numero.substr(first + 1);
+  return numero.substr(first + 1, cut - first - 1);
 }
 
 }  // namespace
 
 std::string_view intero(std::string_view numero) {
-  const std::string_view parte = numero.substr(0, numero.find('.'));
-  if (!e_zero(valore_decimale(parte))) return parte;
-  const std::size_t i = fine_spazi(parte, 0);
+  const std::string_view part = numero.substr(0, numero.find('.'));
+  if (!is_zero(parse_decimal(part))) return part;
+  const std::size_t i = skip_blanks(part, 0);
   // A zero integer part keeps its minus: -0.5 is not 0.5.
-  return i < parte.size() && parte[i] == '-' ? "-0" : "0";
+  return i < part.size() && part[i] == '-' ? "-0" : "0";
 }
 
-std::string_view antiperiodo(std::string_view numero) { return tra(numero, '.', '('); }
+std::string_view antiperiodo(std::string_view numero) { return between(numero, '.', '('); }
 
-std::string_view periodo(std::string_view numero) { return tra(numero, '(', ')'); }
+std::string_view periodo(std::string_view numero) { return between(numero, '(', ')'); }
 
-bool ben_formato(std::string_view numero) {
-  std::size_t i = fine_spazi(numero, 0);
+bool is_well_formed(std::string_view numero) {
+  std::size_t i = skip_blanks(numero, 0);
   if (i < numero.size() && (numero[i] == '+' || numero[i] == '-')) ++i;
-  i = fine_cifre(numero, i);
+  i = skip_digits(numero, i);
   if (i < numero.size() && numero[i] == '.') {
-    i = fine_cifre(numero, i + 1);
+    i = skip_digits(numero, i + 1);
     if (i < numero.size() && numero[i] == '(') {
-      i = fine_cifre(numero, i + 1);
+      i = skip_digits(numero, i + 1);
       if (i < numero.size() && numero[i] == ')') ++i;
     }
   }
   return i == numero.size();
 }
 
-std::string_view numero_da_riga(std::string_view riga) {
-  std::size_t fine = riga.size();
-  while (fine > 0 && e_spazio(riga[fine - 1])) --fine;
-  return riga.substr(0, fine);
+std::string_view number_text(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && is_blank(line[end - 1])) --end;
+  return line.substr(0, end);
 }

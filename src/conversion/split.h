@@ -27,10 +27,10 @@ std::string_view periodo(std::string_view numero);
 /// Whether `numero` has the form the program asks for: optional blanks, an optional "+" or "-",
 /// digits, and optionally a "." with digits, optionally followed by a "(" with digits and a ")"
 /// that ends the text. Any group of digits may be empty, and so may the whole text.
-bool ben_formato(std::string_view numero);
+bool is_well_formed(std::string_view numero);
 
 /// The number text of a line: the line without its trailing blanks, which would otherwise count
 /// as antiperiod or period characters.
-std::string_view numero_da_riga(std::string_view riga);
+std::string_view number_text(std::string_view line);
 
 #endif  // FRAZIONE_CONVERSION_SPLIT_H_

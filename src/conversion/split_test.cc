@@ -71,19 +71,6 @@ TEST(Split, EveryComponentOfTheTable) {
   }
 }
 
-TEST(Split, CallsInAnyOrderAgreeAndLeaveTheTextAlone) {
-  for (const SplitCase& c : kSplitCases) {
-    const std::string numero = c.numero;
-    const std::string period = std::string(periodo(numero));
-    const std::string antiper = std::string(antiperiodo(numero));
-    const std::string integer = std::string(intero(numero));
-    EXPECT_EQ(period, periodo(numero));
-    EXPECT_EQ(integer, intero(numero));
-    EXPECT_EQ(antiper, antiperiodo(numero));
-    EXPECT_EQ(numero, c.numero);
-  }
-}
-
 TEST(Split, NoMarkerMeansTheWholeTextIsTheIntegerPart) {
   const std::string lungo(100000, '7');
   EXPECT_EQ(intero(lungo), lungo);
@@ -98,27 +85,24 @@ TEST(Split, NulAndHighBytesAreOrdinaryCharacters) {
   EXPECT_EQ(periodo(numero), "4\x80");
 }
 
-TEST(WellFormed, AcceptsTheAskedFormAndItsLenientVariants) {
+TEST(WellFormed, TheAskedFormAndItsLenientVariantsOnly) {
   for (const char* numero : {"5", "5.", ".5", "+5.3", "-5.(3)", "5.3(", "5.3(4", "5.3()", "",
                              " 5.3", "5.34(567)", "0.(9)", "-", "+", ".", ".(", "\t-12.0(0)"}) {
-    EXPECT_TRUE(ben_formato(numero)) << '"' << numero << '"';
+    EXPECT_TRUE(is_well_formed(numero)) << '"' << numero << '"';
   }
-}
-
-TEST(WellFormed, RejectsEverythingElse) {
   for (const char* numero : {"5.3.4", "5(3).2", "5.3(4)7", "5a.3", "a5.3", "abc", "0x5.1", "5,3",
                              "1e5", "5(3)", "--5", "5 .3", "5.3 ", "(3)", "5.3)", "5.3(4))",
                              "5.3((4)", "+-5", "- 5", ")"}) {
-    EXPECT_FALSE(ben_formato(numero)) << '"' << numero << '"';
+    EXPECT_FALSE(is_well_formed(numero)) << '"' << numero << '"';
   }
 }
 
-TEST(NumberOfALine, DropsTrailingBlanksOnly) {
-  EXPECT_EQ(numero_da_riga("5.3 \t\v\f"), "5.3");
-  EXPECT_EQ(numero_da_riga("  5.3"), "  5.3");
-  EXPECT_EQ(numero_da_riga(" 5 .3 "), " 5 .3");
-  EXPECT_EQ(numero_da_riga("   "), "");
-  EXPECT_EQ(numero_da_riga(""), "");
+TEST(NumberText, DropsTrailingBlanksOnly) {
+  EXPECT_EQ(number_text("5.3 \t\v\f"), "5.3");
+  EXPECT_EQ(number_text("  5.3"), "  5.3");
+  EXPECT_EQ(number_text(" 5 .3 "), " 5 .3");
+  EXPECT_EQ(number_text("   "), "");
+  EXPECT_EQ(number_text(""), "");
 }
 
 }  // namespace

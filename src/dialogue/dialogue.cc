@@ -9,33 +9,65 @@
 
 namespace {
 
-constexpr std::string_view kIstruzioni =
+constexpr std::string_view kInstructions =
     "\nIns un n. usando il . come indicat.dec. e ( ) per la parte periodica"
-    "\nEs.:  5.34(567)  5:intero  34:antiperiodo  567:periodo"
-    "\n\nnumero ? ";
+    "\nEs.:  5.34(567)  5:intero  34:antiperiodo  567:periodo";
+
+constexpr std::string_view kPrompt = "numero ? ";
 
 constexpr std::string_view kMenu =
     "\n\n*   Space   *         Altro numero\n"
     "*   Altro tasto   *     Fine\n";
 
-constexpr int kSpazio = 32;
+// What stands in place of the fraction line when the number text is malformed: a fraction of
+// its characters would equal nothing that was typed.
+constexpr std::string_view kInvalidNotice =
+    "\n\nNumero non valido: usare cifre, il . decimale e ( ) per la parte periodica";
+
+constexpr int kSpaceKey = 32;
+
+void write_value(Console& console, DecimalValue value) {
+  if (value.negative) console.write("-");
+  console.write(is_zero(value) ? std::string_view("0") : value.digits);
+}
+
+// "Frazione generatrice = (T-S)/D = N/D" with a period, "Frazione generatrice = (S)/D" without,
+// behind two line feeds and with none at the end. Without a period the numerator is the integer
+// and antiperiod digits alone, which also holds for a period of zeros: 1.5(0) is (15)/10.
+void write_fraction_line(Console& console, const Fraction& fraction) {
+  console.write("\n\nFrazione generatrice = (");
+  if (fraction.periodic) {
+    write_value(console, fraction.val_tutto);
+    console.write("-");
+    write_value(console, fraction.val_sott);
+    console.write(")/");
+    console.write(fraction.val_denom);
+    console.write(" = ");
+    console.write(fraction.numerator);
+  } else {
+    write_value(console, fraction.val_sott);
+    console.write(")");
+  }
+  console.write("/");
+  console.write(fraction.val_denom);
+}
 
 }  // namespace
 
-void dialogo(Console& console) {
-  std::string riga;
+void run_dialogue(Console& console) {
+  std::string line;
   for (;;) {
-    console.write(kIstruzioni);
-    if (!console.read_line(riga)) {
+    console.write(kInstructions);
+    console.write("\n\n");
+    if (!console.read_line(kPrompt, line)) {
       // Input is over: end the prompt's line and stop.
       console.write("\n");
       return;
     }
-    const std::string_view ins = numero_da_riga(riga);
+    const std::string_view ins = number_text(line);
     const std::string_view integer = intero(ins);
     const std::string_view antiper = antiperiodo(ins);
     const std::string_view period = periodo(ins);
-    const Frazione frazione(integer, antiper, period);
 
     console.write("\nIntero : ");
     console.write(integer);
@@ -43,12 +75,12 @@ void dialogo(Console& console) {
     console.write(antiper);
     console.write("\nPeriodo : ");
     console.write(period);
-    if (ben_formato(ins)) {
-      for (std::string_view pezzo : riga_frazione(frazione)) console.write(pezzo);
+    if (is_well_formed(ins)) {
+      write_fraction_line(console, Fraction(integer, antiper, period));
     } else {
-      console.write(kAvvisoNonValido);
+      console.write(kInvalidNotice);
     }
     console.write(kMenu);
-    if (console.read_key() != kSpazio) return;
+    if (console.read_key() != kSpaceKey) return;
   }
 }

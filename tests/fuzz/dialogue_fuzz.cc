@@ -1,6 +1,6 @@
 // Fuzzes the whole dialogue over a byte string of standard input: the output is made of whole
-// cycles, one per line read, each with the notice exactly when its number is malformed, and it
-// ends as the input does.
+// cycles, one per line read, each with the notice exactly when its number is malformed and
+// otherwise a fraction line that equals it, and it ends as the input does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -26,16 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data), size);
   // Reads in chunks of a size the input chooses, to put line ends on block edges.
   StringConsole console(input, size > 0 ? 1 + data[0] % 16 : 1);
-  dialogo(console);
+  run_dialogue(console);
   const std::string output = console.output();
 
   // The cycles as the input makes them: a line (without carriage returns, up to a line feed or
-  // the end), then one byte as the key.
+  // the end), then one byte as the key. Carriage returns alone up to the end are no line.
   std::size_t in = 0, out = 0;
   for (;;) {
     if (output.compare(out, expected::kPrompt.size(), expected::kPrompt) != 0) fail("no prompt");
     out += expected::kPrompt.size();
-    if (in == input.size()) {
+    if (input.find_first_not_of('\r', in) == std::string::npos) {
       if (output.substr(out) != expected::kEndAtPrompt) fail("wrong end at the prompt");
       return 0;
     }
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ++in;
     }
     if (in < input.size()) ++in;
-    const std::string_view numero = numero_da_riga(line);
+    const std::string_view numero = number_text(line);
     if (!check_number(numero).empty()) fail(check_number(numero).c_str());
     const std::string components = "\nIntero : " + std::string(intero(numero)) +
                                    "\nAntiperiodo : " + std::string(antiperiodo(numero)) +
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out += components.size();
     const std::size_t menu = output.find(expected::kMenu, out);
     if (menu == std::string::npos) fail("no menu");
-    const bool notice = output.compare(out, menu - out, expected::kNotice) == 0;
-    if (notice == ben_formato(numero)) fail("notice and form disagree");
+    const std::string answer = check_answer(numero, std::string_view(output).substr(out, menu - out));
+    if (!answer.empty()) fail(answer.c_str());
     out = menu + expected::kMenu.size();
     if (in == input.size() || input[in++] != ' ') {
       if (out != output.size()) fail("output after the last key");

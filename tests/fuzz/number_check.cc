@@ -5,6 +5,7 @@
 
 #include "conversion/fraction.h"
 #include "conversion/split.h"
+#include "expected.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Typed {
   bool well_formed = false;
   bool negative = false;
   std::string integer, antiper, period;
+  bool has_period() const { return period.find_first_not_of('0') != std::string::npos; }
 };
 
 Typed read_typed(std::string_view text) {
@@ -60,7 +62,7 @@ u64 power_of_ten(std::size_t n, u64 m) {
 
 // A signed value in plain decimal, modulo m; false when it is not in plain decimal.
 bool signed_mod(std::string_view text, u64 m, u64& r) {
-  bool negative = !text.empty() && text[0] == '-';
+  const bool negative = !text.empty() && text[0] == '-';
   if (negative) text.remove_prefix(1);
   if (text.empty() || (text.size() > 1 && text[0] == '0') || (negative && text == "0")) return false;
   for (char c : text) {
@@ -71,80 +73,49 @@ bool signed_mod(std::string_view text, u64 m, u64& r) {
   return true;
 }
 
-bool is_view_into(std::string_view part, std::string_view whole) {
-  return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
-}
-
-// A component that begins behind the first `opening` and runs up to the first `closing` behind
+// The component that begins behind the first `opening` and runs up to the first `closing` behind
 // it, or to the end: " " when the text holds neither, empty when it holds only `closing`.
-bool is_between(std::string_view numero, std::string_view part, char opening, char closing) {
+std::string_view expected_between(std::string_view numero, char opening, char closing) {
   const std::size_t open = numero.find(opening), close = numero.find(closing);
-  if (open == std::string_view::npos) {
-    return !is_view_into(part, numero) && part == (close == std::string_view::npos ? " " : "");
-  }
+  if (open == std::string_view::npos) return close == std::string_view::npos ? " " : "";
   const std::size_t end = close != std::string_view::npos && close > open ? close : numero.size();
-  return is_view_into(part, numero) && part.data() == numero.data() + open + 1 &&
-         part.size() == end - open - 1;
+  return numero.substr(open + 1, end - open - 1);
 }
 
 std::string check_components(std::string_view numero) {
-  // The integer part: everything ahead of the first ".", or a zero of its own.
-  const std::string_view integer = intero(numero);
-  if (is_view_into(integer, numero)) {
-    if (integer.data() != numero.data() || integer != numero.substr(0, numero.find('.'))) {
-      return "integer text not the part ahead of the point";
-    }
-  } else if (integer != "0" && integer != "-0") {
-    return "integer text neither a slice nor a zero";
-  }
-  if (!is_between(numero, antiperiodo(numero), '.', '(')) return "antiperiod text wrong";
-  if (!is_between(numero, periodo(numero), '(', ')')) return "period text wrong";
+  // The integer part: everything ahead of the first ".", or "0" or "-0" when that is zero.
+  const std::string_view ahead = numero.substr(0, numero.find('.'));
+  std::size_t i = 0;
+  while (i < ahead.size() && is_blank(ahead[i])) ++i;
+  const bool minus = i < ahead.size() && ahead[i] == '-';
+  if (i < ahead.size() && (ahead[i] == '+' || ahead[i] == '-')) ++i;
+  while (i < ahead.size() && ahead[i] == '0') ++i;
+  const bool zero = i == ahead.size() || !is_digit(ahead[i]);
+  if (intero(numero) != (zero ? (minus ? "-0" : "0") : ahead)) return "integer text wrong";
+  if (antiperiodo(numero) != expected_between(numero, '.', '(')) return "antiperiod text wrong";
+  if (periodo(numero) != expected_between(numero, '(', ')')) return "period text wrong";
   return "";
 }
 
-}  // namespace
-
-std::string check_number(std::string_view numero) {
-  const std::string copy(numero);
-  std::string problem = check_components(numero);
-  if (!problem.empty()) return problem;
-
-  const Typed typed = read_typed(numero);
-  if (typed.well_formed != ben_formato(numero)) return "well-formedness disagrees";
-  const Frazione frazione(intero(numero), antiperiodo(numero), periodo(numero));
-  const std::string line = riga_frazione(frazione).testo();
-  if (copy != numero) return "the number text changed";
-  if (!typed.well_formed) return "";
-
-  // Take the printed line apart: "(T-S)/D = N/D" with a period, "(S)/D" without.
-  const std::string head = "\n\nFrazione generatrice = (";
-  if (line.compare(0, head.size(), head) != 0) return "fraction line does not begin as it should";
-  std::string_view rest = std::string_view(line).substr(head.size());
-  const bool has_period = typed.period.find_first_not_of('0') != std::string::npos;
-  std::string numerator, denominator;
-  if (has_period) {
-    const std::size_t close_at = rest.find(")/"), equals = rest.find(" = "), slash = rest.rfind('/');
-    if (close_at == std::string_view::npos || equals == std::string_view::npos || slash < equals) {
-      return "fraction line with a period has the wrong shape";
-    }
-    denominator = std::string(rest.substr(close_at + 2, equals - close_at - 2));
-    numerator = std::string(rest.substr(equals + 3, slash - equals - 3));
-    if (rest.substr(slash + 1) != denominator) return "the two denominators differ";
-  } else {
-    const std::size_t close_at = rest.find(")/");
-    if (close_at == std::string_view::npos) return "fraction line without a period has the wrong shape";
-    numerator = std::string(rest.substr(0, close_at));
-    denominator = std::string(rest.substr(close_at + 2));
-  }
+// Whether numerator / denominator, both in plain decimal, equal the typed number, and, with a
+// period, whether whole - head is the numerator.
+std::string check_value(const Typed& typed, std::string_view numerator,
+                        std::string_view denominator, std::string_view whole = {},
+                        std::string_view head = {}) {
   for (u64 m : kPrimes) {
     u64 n = 0, d = 0;
     if (!signed_mod(numerator, m, n) || !signed_mod(denominator, m, d) || denominator[0] == '-') {
       return "numerator or denominator not in plain decimal";
     }
+    if (typed.has_period()) {
+      u64 t = 0, s = 0;
+      if (!signed_mod(whole, m, t) || !signed_mod(head, m, s)) return "T or S not in plain decimal";
+      if ((t + m - s) % m != n) return "T - S is not the numerator";
+    }
     // x = I + A / 10^a (+ P / (10^a (10^p - 1))): compare N * scale with D * (x * scale).
     const u64 ahead = mod(typed.integer + typed.antiper, m);
     u64 scale = power_of_ten(typed.antiper.size(), m), x_scaled = ahead;
-    if (has_period) {
+    if (typed.has_period()) {
       const u64 nines = (power_of_ten(typed.period.size(), m) + m - 1) % m;
       scale = scale * nines % m;
       x_scaled = (ahead * nines + mod(typed.period, m)) % m;
@@ -153,4 +124,44 @@ std::string check_number(std::string_view numero) {
     if (n * scale % m != d * x_scaled % m) return "the fraction does not equal the number";
   }
   return "";
+}
+
+std::string plain(DecimalValue value) {
+  if (value.digits.empty()) return "0";
+  return (value.negative ? "-" : "") + std::string(value.digits);
+}
+
+}  // namespace
+
+std::string check_number(std::string_view numero) {
+  const std::string problem = check_components(numero);
+  if (!problem.empty()) return problem;
+  const Typed typed = read_typed(numero);
+  if (typed.well_formed != is_well_formed(numero)) return "well-formedness disagrees";
+  if (!typed.well_formed) return "";
+  const Fraction fraction(intero(numero), antiperiodo(numero), periodo(numero));
+  if (fraction.periodic != typed.has_period()) return "period present disagrees";
+  return check_value(typed, fraction.periodic ? fraction.numerator : plain(fraction.val_sott),
+                     fraction.val_denom, plain(fraction.val_tutto), plain(fraction.val_sott));
+}
+
+std::string check_answer(std::string_view numero, std::string_view answer) {
+  const Typed typed = read_typed(numero);
+  if (!typed.well_formed) return answer == expected::kNotice ? "" : "no notice for a malformed number";
+  // "(T-S)/D = N/D" with a period, "(S)/D" without.
+  const std::string_view head = "\n\nFrazione generatrice = (";
+  if (answer.substr(0, head.size()) != head) return "fraction line does not begin as it should";
+  const std::string_view rest = answer.substr(head.size());
+  const std::size_t close_at = rest.find(")/");
+  if (close_at == std::string_view::npos) return "fraction line has the wrong shape";
+  if (!typed.has_period()) return check_value(typed, rest.substr(0, close_at), rest.substr(close_at + 2));
+  const std::size_t minus = rest.find('-', 1), equals = rest.find(" = "), slash = rest.rfind('/');
+  if (minus == std::string_view::npos || minus > close_at || equals == std::string_view::npos ||
+      slash < equals) {
+    return "fraction line with a period has the wrong shape";
+  }
+  const std::string_view denominator = rest.substr(close_at + 2, equals - close_at - 2);
+  if (rest.substr(slash + 1) != denominator) return "the two denominators differ";
+  return check_value(typed, rest.substr(equals + 3, slash - equals - 3), denominator,
+                     rest.substr(0, minus), rest.substr(minus + 1, close_at - minus - 1));
 }

@@ -7,7 +7,11 @@
 #include <string_view>
 
 /// Checks the three component texts of `numero`, the well-formedness test and, for a well-formed
-/// number, that the printed fraction equals the number (cross-multiplied modulo three primes).
+/// number, that its fraction's values equal the number (cross-multiplied modulo three primes).
 std::string check_number(std::string_view numero);
+
+/// Checks what the dialogue wrote for `numero` between the period line and the menu: the notice
+/// for a malformed number, and otherwise a fraction line of the right shape that equals it.
+std::string check_answer(std::string_view numero, std::string_view answer);
 
 #endif  // FRAZIONE_TESTS_FUZZ_NUMBER_CHECK_H_

@@ -1,0 +1,97 @@
+// Whole sessions, input and the output the rules give for it, written out by hand: run both on
+// the dialogue in-process and on the built program through a pipe.
+#ifndef FRAZIONE_TESTS_DIALOGUE_CASES_H_
+#define FRAZIONE_TESTS_DIALOGUE_CASES_H_
+
+#include <string>
+
+#include "expected.h"
+
+struct DialogueCase {
+  const char* name;
+  std::string input;
+  std::string output;
+};
+
+namespace dialogue_cases {
+
+using expected::cycle;
+using expected::kEndAtPrompt;
+using expected::kPrompt;
+using expected::malformed;
+
+inline const std::string k24 = "0.1234567890123456789012";  // 24 characters
+
+inline const DialogueCase kAll[] = {
+    // The dialogue: keys, cycles and the ends of input.
+    {"one cycle", "5.34(567)\nq", cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900")},
+    {"Space joins cycles", "1.2(3)\n 5.34(567)\nq",
+     cycle("1", "2", "3", "(123-12)/90 = 111/90") +
+         cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900")},
+    {"Enter ends it", "5\n\n 6\n", cycle("5", " ", " ", "(5)/1")},
+    {"line feed ends it", "5\n\n", cycle("5", " ", " ", "(5)/1")},
+    {"Escape ends it", "5\n\x1b", cycle("5", " ", " ", "(5)/1")},
+    {"a digit ends it", "5\n0", cycle("5", " ", " ", "(5)/1")},
+    {"a NUL ends it", std::string("5\n\0 6\n", 6), cycle("5", " ", " ", "(5)/1")},
+    {"a high byte ends it", "5\n\xff", cycle("5", " ", " ", "(5)/1")},
+    {"input ends at the key", "0.(3)\n", cycle("0", "", "3", "(3-0)/9 = 3/9")},
+    {"input ends at the prompt", "0.(3)\n ",
+     cycle("0", "", "3", "(3-0)/9 = 3/9") + kPrompt + kEndAtPrompt},
+    {"no input at all", "", kPrompt + kEndAtPrompt},
+    {"a carriage return alone is no line", "\r", kPrompt + kEndAtPrompt},
+    {"carriage returns alone after a cycle", "5\n \r\r", cycle("5", " ", " ", "(5)/1") + kPrompt + kEndAtPrompt},
+    {"carriage return and line feed is a line", "\r\nq", cycle("0", " ", " ", "(0)/1")},
+    {"CR LF lines", "1.25\r\n 1.2(3)\r\nq",
+     cycle("1", "25", " ", "(125)/100") + cycle("1", "2", "3", "(123-12)/90 = 111/90")},
+    {"last line without line feed", "5.3(4", cycle("5", "3", "4", "(534-53)/90 = 481/90")},
+    {"last line without line feed, then Space", "7. ", cycle("7", "", " ", "(7)/1")},
+    {"a 24-character line is one number", k24 + "\nq",
+     cycle("0", "1234567890123456789012", " ",
+           "(1234567890123456789012)/10000000000000000000000")},
+    {"Enter alone", "\nq", cycle("0", " ", " ", "(0)/1")},
+    {"trailing blanks", "5.3 \t\r\nq", cycle("5", "3", " ", "(53)/10")},
+    {"leading blanks stay", "  5.3\nq", cycle("  5", "3", " ", "(53)/10")},
+    {"malformed", "5.3.4\n 5(3)\n a5.3\nq",
+     malformed("5", "3.4", " ") + malformed("5(3)", "", "3") + malformed("0", "3", " ")},
+    {"malformed, then a good one", "1e5\n 2.(03)\nq",
+     malformed("1e5", " ", " ") + cycle("2", "", "03", "(203-2)/99 = 201/99")},
+    {"more malformed numbers", "5,3\n 5 .3\n 5.3(4)7\n --5\n )\nq",
+     malformed("5,3", " ", " ") + malformed("5 ", "3", " ") + malformed("5", "3", "4") +
+         malformed("-0", " ", " ") + malformed("0", " ", "")},
+
+    // Worked fraction lines.
+    {"0.(3)", "0.(3)\nq", cycle("0", "", "3", "(3-0)/9 = 3/9")},
+    {"1.(3)", "1.(3)\nq", cycle("1", "", "3", "(13-1)/9 = 12/9")},
+    {"2.(03)", "2.(03)\nq", cycle("2", "", "03", "(203-2)/99 = 201/99")},
+    {"0.(9)", "0.(9)\nq", cycle("0", "", "9", "(9-0)/9 = 9/9")},
+    {".5", ".5\nq", cycle("0", "5", " ", "(5)/10")},
+    {"5.", "5.\nq", cycle("5", "", " ", "(5)/1")},
+    {"1.2()", "1.2()\nq", cycle("1", "2", "", "(12)/10")},
+    {"1.2(", "1.2(\nq", cycle("1", "2", "", "(12)/10")},
+    {"+5.3", "+5.3\nq", cycle("+5", "3", " ", "(53)/10")},
+    {"05.30", "05.30\nq", cycle("05", "30", " ", "(530)/100")},
+    {"negative with period", "-5.(3)\nq", cycle("-5", "", "3", "(-53--5)/9 = -48/9")},
+    {"negative without period", "-5.3\nq", cycle("-5", "3", " ", "(-53)/10")},
+    {"negative zero integer part", "-0.5\n -0.(3)\n -.(3)\n -0\nq",
+     cycle("-0", "5", " ", "(-5)/10") + cycle("-0", "", "3", "(-3-0)/9 = -3/9") +
+         cycle("-0", "", "3", "(-3-0)/9 = -3/9") + cycle("-0", " ", " ", "(0)/1")},
+    {"period of zeros", "1.5(0)\n 2.(00)\nq",
+     cycle("1", "5", "0", "(15)/10") + cycle("2", "", "00", "(2)/1")},
+    {"beyond 32 bits", "99999999999\n 2147483648.1\nq",
+     cycle("99999999999", " ", " ", "(99999999999)/1") +
+         cycle("2147483648", "1", " ", "(21474836481)/10")},
+    {"beyond 64 bits", "12345678901234567890.5(3)\nq",
+     cycle("12345678901234567890", "5", "3",
+           "(1234567890123456789053-123456789012345678905)/90 = 1111111101111111110148/90")},
+    {"long negative", "-12345678901234567890123.45(6789)\nq",
+     cycle("-12345678901234567890123", "45", "6789",
+           "(-12345678901234567890123456789--1234567890123456789012345)/999900 = "
+           "-12344444333344444433334444444/999900")},
+    {"ten-digit denominator", "0.1234567890(1)\nq",
+     cycle("0", "1234567890", "1",
+           "(12345678901-1234567890)/90000000000 = 11111111011/90000000000")},
+};
+
+}  // namespace dialogue_cases
+
+#endif  // FRAZIONE_TESTS_DIALOGUE_CASES_H_

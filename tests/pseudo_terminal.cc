@@ -1,0 +1,246 @@
+#include "pseudo_terminal.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#if defined(__APPLE__)
+#include <util.h>
+#else
+#include <pty.h>
+#endif
+
+#include <cstring>
+
+namespace {
+
+constexpr long kTimeLimitMs = 10000;
+
+// Milliseconds since some fixed point, for the time limits below.
+long now_ms() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
+
+bool same_settings(const struct termios& a, const struct termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+[[noreturn]] void start_program(const std::string& program, const TerminalOptions& options,
+                                int slave, int errors) {
+  dup2(slave, STDIN_FILENO);
+  dup2(errors, STDERR_FILENO);
+  if (options.output_file.empty()) {
+    dup2(slave, STDOUT_FILENO);
+  } else {
+    const int file = open(options.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDOUT_FILENO);
+    close(file);
+  }
+  if (slave > STDERR_FILENO) close(slave);
+  if (errors > STDERR_FILENO) close(errors);
+  for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
+  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// The shell: runs the program as its foreground job, takes the terminal back when the job
+// stops and says so on `reports`, gives it back on a word from `commands`, and ends with the
+// job's exit status.
+[[noreturn]] void run_shell(const std::string& program, const TerminalOptions& options, int slave,
+                            int errors, int reports, int commands) {
+  signal(SIGTTOU, SIG_IGN);
+  const pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(slave, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    start_program(program, options, slave, errors);
+  }
+  setpgid(job, job);
+  tcsetpgrp(slave, job);
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) < 0) _exit(126);
+    if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) _exit(128 + WTERMSIG(status));
+    tcsetpgrp(slave, getpgrp());
+    char command = 0;
+    if (write(reports, "S", 1) != 1 || read(commands, &command, 1) != 1) _exit(126);
+    tcsetpgrp(slave, job);
+    kill(-job, SIGCONT);
+  }
+}
+
+}  // namespace
+
+Terminal::Terminal(const std::string& program, const TerminalOptions& options) {
+  if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) std::abort();
+#ifdef IUTF8
+  struct termios settings;
+  tcgetattr(slave_, &settings);
+  if (options.utf8) {
+    settings.c_iflag |= IUTF8;
+  } else {
+    settings.c_iflag &= ~static_cast<tcflag_t>(IUTF8);
+  }
+  tcsetattr(slave_, TCSANOW, &settings);
+#endif
+  tcgetattr(slave_, &before_);
+  int errors[2], reports[2], commands[2];
+  if (pipe(errors) != 0 || pipe(reports) != 0 || pipe(commands) != 0) std::abort();
+  pid_ = fork();
+  if (pid_ == 0) {
+    // A shell starts background jobs with the interrupt and quit keys ignored, and the program
+    // rightly keeps what it inherits: start it as a terminal's foreground job would be.
+    for (int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTOU, SIGPIPE}) {
+      signal(signal_number, SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    setsid();
+    ioctl(slave_, TIOCSCTTY, 0);
+    close(master_);
+    close(errors[0]);
+    if (options.job_control) run_shell(program, options, slave_, errors[1], reports[1], commands[0]);
+    start_program(program, options, slave_, errors[1]);
+  }
+  close(errors[1]);
+  close(reports[1]);
+  close(commands[0]);
+  errors_ = errors[0];
+  reports_ = reports[0];
+  commands_ = commands[1];
+  fcntl(errors_, F_SETFL, fcntl(errors_, F_GETFL) | O_NONBLOCK);
+}
+
+Terminal::~Terminal() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  for (int fd : {master_, slave_, errors_, reports_, commands_}) close(fd);
+}
+
+void Terminal::type(const std::string& keys) {
+  std::size_t done = 0;
+  while (done < keys.size()) {
+    const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+    if (n < 0 && errno != EINTR && errno != EAGAIN) std::abort();
+    if (n > 0) done += static_cast<std::size_t>(n);
+    // A long paste fills the terminal's input queue: let the screen drain meanwhile.
+    if (done < keys.size()) read_screen(10);
+  }
+}
+
+bool Terminal::wait_for(const std::string& text, int times) {
+  const long deadline = now_ms() + kTimeLimitMs;
+  while (count(text) < times) {
+    const long left = deadline - now_ms();
+    if (left <= 0) return false;
+    read_screen(static_cast<int>(left < 100 ? left : 100));
+  }
+  return true;
+}
+
+bool Terminal::answer(const std::string& number) {
+  if (!wait_for("numero ? ", count("numero ? ") + 1)) return false;
+  type(number + "\r");
+  return wait_for("Fine\r\n", count("Fine\r\n") + 1);
+}
+
+int Terminal::wait_for_end() {
+  const long deadline = now_ms() + kTimeLimitMs;
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      pid_ = -1;
+      while (read_screen(50)) {
+      }
+      return status;
+    }
+    if (now_ms() > deadline) return -1;
+    read_screen(20);
+  }
+}
+
+bool Terminal::wait_until_stopped() {
+  struct pollfd ready = {reports_, POLLIN, 0};
+  char report = 0;
+  return poll(&ready, 1, static_cast<int>(kTimeLimitMs)) == 1 && read(reports_, &report, 1) == 1 &&
+         report == 'S';
+}
+
+bool Terminal::resume() { return write(commands_, "C", 1) == 1; }
+
+bool Terminal::wait_for_single_keys() {
+  for (const long deadline = now_ms() + kTimeLimitMs; now_ms() < deadline; usleep(10000)) {
+    if (!in_line_mode()) return true;
+  }
+  return false;
+}
+
+void Terminal::send_signal(int signal_number) const { kill(pid_, signal_number); }
+
+std::string Terminal::errors() {
+  char buffer[4096];
+  for (ssize_t n; (n = read(errors_, buffer, sizeof buffer)) > 0;) {
+    error_text_.append(buffer, static_cast<std::size_t>(n));
+  }
+  return error_text_;
+}
+
+int Terminal::pending_input() const {
+  int pending = -1;
+  ioctl(slave_, FIONREAD, &pending);
+  return pending;
+}
+
+bool Terminal::settings_unchanged() const {
+  struct termios after;
+  tcgetattr(slave_, &after);
+  return same_settings(before_, after);
+}
+
+bool Terminal::in_line_mode() const {
+  struct termios now;
+  tcgetattr(slave_, &now);
+  return (now.c_lflag & ICANON) != 0;
+}
+
+int Terminal::count(const std::string& text) const {
+  int n = 0;
+  for (std::size_t at = screen_.find(text); at != std::string::npos;
+       at = screen_.find(text, at + text.size())) {
+    ++n;
+  }
+  return n;
+}
+
+bool Terminal::read_screen(int timeout_ms) {
+  struct pollfd ready = {master_, POLLIN, 0};
+  if (poll(&ready, 1, timeout_ms) <= 0) return false;
+  char buffer[65536];
+  const ssize_t n = read(master_, buffer, sizeof buffer);
+  if (n <= 0) return false;
+  screen_.append(buffer, static_cast<std::size_t>(n));
+  return true;
+}
+
+std::string on_screen(const std::string& text) {
+  std::string shown;
+  for (char c : text) {
+    if (c == '\n') shown += '\r';
+    shown += c;
+  }
+  return shown;
+}
