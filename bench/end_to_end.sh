@@ -3,7 +3,9 @@
 #   (a) one number, "0." + N ones + "(" + N sevens + ")", for N = 10^6 and 10^7;
 #   (b) 200,000 short numbers, 12.3(45), joined by Space keys.
 # The floor is `cat` of a file that holds exactly the expected output, written to a file just as
-# the program's output is. The program's output is checked once against that file.
+# the program's output is. The program's output is checked once against that file. Every timed
+# run writes a fresh output file: the old one is removed before the clock starts, for the program
+# and the floor alike.
 #
 # Usage: bench/end_to_end.sh [PROGRAM [WORK_DIR]]   (needs hyperfine and GNU time)
 set -euo pipefail
@@ -52,7 +54,7 @@ for name in long-1000000 long-10000000 batch-200000; do
 done
 echo "outputs: all three equal the expected files"
 
-hyperfine --warmup 3 --runs 20 --export-csv times.csv \
+hyperfine --warmup 3 --runs 20 --prepare 'rm -f run.out' --export-csv times.csv \
   -n long-1e6 "$program < long-1000000.in > run.out" \
   -n long-1e7 "$program < long-10000000.in > run.out" \
   -n long-1e7-floor "cat long-10000000.expected > run.out" \

@@ -1,41 +1,40 @@
 #include "console/console.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
 // Large blocks keep the number of system calls small on long lines and long sessions.
 constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 
-// Appends `text` to `line` without its carriage returns.
-void append_without_cr(std::string& line, const char* text, std::size_t size) {
-  const char* end = text + size;
-  while (text < end) {
-    const void* cr = std::memchr(text, '\r', static_cast<std::size_t>(end - text));
-    const char* stop = cr != nullptr ? static_cast<const char*>(cr) : end;
-    line.append(text, static_cast<std::size_t>(stop - text));
-    text = cr != nullptr ? stop + 1 : end;
-  }
-}
-
 }  // namespace
 
 Console::Console(bool interactive, bool keyboard)
     : interactive_(interactive), keyboard_(keyboard), input_(kBlockSize), output_(kBlockSize) {}
 
-void Console::write(std::string_view text) {
-  // An empty view may have no data pointer at all, which memcpy must not be given.
+void Console::write_long(std::string_view text) {
   if (text.empty()) return;
-  if (text.size() > output_.size() - output_used_) {
-    flush();
-    if (text.size() >= output_.size()) {
-      // A long piece goes out as it is, without a copy through the buffer.
-      write_output(text.data(), text.size());
-      return;
-    }
+  flush();
+  if (text.size() >= output_.size()) {
+    // A long piece goes out as it is, without a copy through the buffer.
+    write_output(text.data(), text.size());
+    return;
   }
-  std::memcpy(output_.data() + output_used_, text.data(), text.size());
-  output_used_ += text.size();
+  std::memcpy(output_.data(), text.data(), text.size());
+  output_used_ = text.size();
+}
+
+void Console::write_repeated_long(char c, std::size_t count) {
+  while (count > 0) {
+    if (output_used_ == output_.size()) flush();
+    const std::size_t part = std::min(count, output_.size() - output_used_);
+    std::memset(output_.data() + output_used_, c, part);
+    output_used_ += part;
+    count -= part;
+  }
 }
 
 void Console::flush() {
@@ -63,24 +62,49 @@ void Console::unread(char byte) {
   input_end_ = 1;
 }
 
-bool Console::read_line(std::string_view prompt, std::string& line) {
+Console::LineBuffer::~LineBuffer() { std::free(data_); }
+
+void Console::LineBuffer::append_without_cr(const char* text, std::size_t size) {
+  if (size > capacity_ - size_) {
+    const std::size_t capacity = std::max({size_ + size, 2 * capacity_, std::size_t{256}});
+    void* grown = std::realloc(data_, capacity);
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = static_cast<char*>(grown);
+    capacity_ = capacity;
+  }
+  const char* end = text + size;
+  while (text < end) {
+    const void* cr = std::memchr(text, '\r', static_cast<std::size_t>(end - text));
+    const char* stop = cr != nullptr ? static_cast<const char*>(cr) : end;
+    const std::size_t piece = static_cast<std::size_t>(stop - text);
+    if (piece > 0) std::memcpy(data_ + size_, text, piece);
+    size_ += piece;
+    text = cr != nullptr ? stop + 1 : end;
+  }
+}
+
+bool Console::read_line(std::string_view prompt, std::string_view& line) {
   write(prompt);
   if (interactive_) flush();
-  line.clear();
+  line_.clear();
   for (;;) {
-    // Carriage returns are not counted: a line of them alone before the end is no line.
-    if (input_begin_ == input_end_ && !fill_input()) return !line.empty();
+    if (input_begin_ == input_end_ && !fill_input()) {
+      // Carriage returns are not counted: a line of them alone before the end is no line.
+      line = line_.view();
+      return !line.empty();
+    }
     const char* begin = input_.data() + input_begin_;
     const std::size_t available = input_end_ - input_begin_;
     const void* newline = std::memchr(begin, '\n', available);
+    const std::size_t size = newline != nullptr
+                                 ? static_cast<std::size_t>(static_cast<const char*>(newline) - begin)
+                                 : available;
+    line_.append_without_cr(begin, size);
+    input_begin_ += newline != nullptr ? size + 1 : size;
     if (newline != nullptr) {
-      const std::size_t size = static_cast<std::size_t>(static_cast<const char*>(newline) - begin);
-      append_without_cr(line, begin, size);
-      input_begin_ += size + 1;
+      line = line_.view();
       return true;
     }
-    append_without_cr(line, begin, available);
-    input_begin_ = input_end_;
   }
 }
 

@@ -5,6 +5,7 @@
 #define FRAZIONE_CONSOLE_CONSOLE_H_
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,16 +22,36 @@ class Console {
 
   /// Writes `text` to standard output through the output buffer. Output that cannot be written is
   /// dropped; the program goes on.
-  void write(std::string_view text);
+  void write(std::string_view text) {
+    // Most pieces are short and fit: they cost one copy. An empty view may have no data pointer
+    // at all, which memcpy must not be given.
+    if (text.size() <= output_.size() - output_used_ && !text.empty()) {
+      std::memcpy(output_.data() + output_used_, text.data(), text.size());
+      output_used_ += text.size();
+    } else {
+      write_long(text);
+    }
+  }
+
+  /// Writes `count` copies of `c`, as `write` does.
+  void write_repeated(char c, std::size_t count) {
+    if (count <= output_.size() - output_used_) {
+      std::memset(output_.data() + output_used_, c, count);
+      output_used_ += count;
+    } else {
+      write_repeated_long(c, count);
+    }
+  }
 
   /// Writes out everything the output buffer holds.
   void flush();
 
-  /// Writes `prompt`, then reads one whole line of standard input, however long, into `line`,
-  /// without its line feed and without any carriage return. Returns false, with `line` empty,
-  /// when standard input has ended or failed before a character other than a carriage return was
-  /// taken; a last line without a line feed is still a line.
-  bool read_line(std::string_view prompt, std::string& line);
+  /// Writes `prompt`, then reads one whole line of standard input, however long, and views it in
+  /// `line` until the next read of a line, without its line feed and without any carriage
+  /// return. Returns false, with `line` empty, when standard input has ended or failed before a
+  /// character other than a carriage return was taken; a last line without a line feed is still
+  /// a line.
+  bool read_line(std::string_view prompt, std::string_view& line);
 
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none
   /// (an arrow, a function key). From a terminal the key is read without echo and without Enter;
@@ -56,6 +77,27 @@ class Console {
   void unread(char byte);
 
  private:
+  // The line being read. It grows with realloc, which moves a large block by remapping its pages
+  // rather than by copying them, so a line of any length costs about one write of each byte.
+  class LineBuffer {
+   public:
+    LineBuffer() = default;
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+    ~LineBuffer();
+    void clear() { size_ = 0; }
+    /// Appends `text` without its carriage returns.
+    void append_without_cr(const char* text, std::size_t size);
+    std::string_view view() const { return {data_, size_}; }
+
+   private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+  };
+
+  void write_long(std::string_view text);
+  void write_repeated_long(char c, std::size_t count);
   bool fill_input();
 
   bool interactive_;
@@ -64,6 +106,7 @@ class Console {
   std::size_t input_begin_ = 0;
   std::size_t input_end_ = 0;
   bool input_over_ = false;
+  LineBuffer line_;
   std::vector<char> output_;
   std::size_t output_used_ = 0;
 };

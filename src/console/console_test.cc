@@ -12,8 +12,8 @@ namespace {
 std::vector<std::string> all_lines(const std::string& input, std::size_t chunk) {
   StringConsole console(input, chunk);
   std::vector<std::string> lines;
-  std::string line;
-  while (console.read_line("", line)) lines.push_back(line);
+  std::string_view line;
+  while (console.read_line("", line)) lines.emplace_back(line);
   return lines;
 }
 
@@ -56,7 +56,7 @@ TEST(ReadLine, TakesAWholeLongLine) {
 
 TEST(ReadLine, WritesThePromptFirst) {
   StringConsole console("5\n");
-  std::string line;
+  std::string_view line;
   console.write("a");
   ASSERT_TRUE(console.read_line("numero ? ", line));
   EXPECT_EQ(console.output(), "anumero ? ");
@@ -64,7 +64,7 @@ TEST(ReadLine, WritesThePromptFirst) {
 
 TEST(ReadLine, AnErrorEndsTheInputForGood) {
   StringConsole console("5\n", 1 << 20, /*fail_at_end=*/true);
-  std::string line;
+  std::string_view line;
   EXPECT_TRUE(console.read_line("", line));
   EXPECT_FALSE(console.read_line("", line));
   EXPECT_FALSE(console.read_line("", line));
@@ -74,7 +74,7 @@ TEST(ReadLine, AnErrorEndsTheInputForGood) {
 
 TEST(ReadKey, IsTheNextByteOfTheInput) {
   StringConsole console("1\n \xff" "2\n");
-  std::string line;
+  std::string_view line;
   ASSERT_TRUE(console.read_line("", line));
   EXPECT_EQ(console.read_key(), ' ');
   EXPECT_EQ(console.read_key(), 0xFF);
@@ -90,6 +90,15 @@ TEST(Write, KeepsOrderAcrossTheBufferAndLongPieces) {
   console.write(long_piece);
   console.write("b");
   EXPECT_EQ(console.output(), "a" + long_piece + "b");
+}
+
+TEST(Write, RepeatedCharactersAcrossTheBuffer) {
+  StringConsole console("");
+  console.write("a");
+  console.write_repeated('9', 300000);
+  console.write_repeated('0', 0);
+  console.write("b");
+  EXPECT_EQ(console.output(), "a" + std::string(300000, '9') + "b");
 }
 
 TEST(Write, EmptyPiecesWriteNothing) {

@@ -112,8 +112,6 @@ DecimalValue parse_decimal(std::string_view text) {
   return value;
 }
 
-bool is_zero(DecimalValue value) { return value.digits.empty(); }
-
 std::string difference(DecimalValue whole, DecimalValue head) {
   std::string result = subtract_magnitudes(whole.digits, head.digits);
   if (result.empty()) return "0";

@@ -32,7 +32,7 @@ std::size_t skip_digits(std::string_view text, std::size_t from);
 DecimalValue parse_decimal(std::string_view text);
 
 /// Whether `value` is zero.
-bool is_zero(DecimalValue value);
+inline bool is_zero(DecimalValue value) { return value.digits.empty(); }
 
 /// `whole` minus `head`, exact, in plain decimal: a "-" directly ahead of a negative result, "0"
 /// for zero. `head` must be zero or of the same sign as `whole`, and no larger in magnitude, as

@@ -2,23 +2,29 @@
 
 bool has_period(std::string_view period) { return !is_zero(parse_decimal(period)); }
 
-std::string denominatore(std::string_view antiper, std::string_view period) {
+Denominator denominatore(std::string_view antiper, std::string_view period) {
+  Denominator denominator;
   if (has_period(period)) {
-    std::string digits(period.size() + antiper.size(), '0');
-    digits.replace(0, period.size(), period.size(), '9');
-    return digits;
+    denominator.nines = period.size();
+    denominator.zeros = antiper.size();
+  } else if (!antiper.empty() && antiper.front() != ' ') {
+    denominator.zeros = antiper.size();
   }
-  const bool zeros = !antiper.empty() && antiper.front() != ' ';
-  return "1" + std::string(zeros ? antiper.size() : 0, '0');
+  return denominator;
 }
 
 Fraction::Fraction(std::string_view integer, std::string_view antiper, std::string_view period)
-    : val_denom(denominatore(antiper, period)), periodic(has_period(period)) {
+    // The denominator has nines exactly when the period is present.
+    : val_denom(denominatore(antiper, period)), periodic(val_denom.nines > 0) {
   tutto.reserve(integer.size() + antiper.size() + period.size());
   tutto.append(integer).append(antiper).append(period);
   sott = std::string_view(tutto).substr(0, integer.size() + antiper.size());
   val_tutto = parse_decimal(tutto);
-  val_sott = parse_decimal(sott);
+  // sott is the start of tutto, so reading it would stop where tutto's digits do or at its own
+  // end, whichever comes first: its value is tutto's digits up to there.
+  const std::size_t first = static_cast<std::size_t>(val_tutto.digits.data() - tutto.data());
+  val_sott.digits = val_tutto.digits.substr(0, sott.size() > first ? sott.size() - first : 0);
+  val_sott.negative = val_tutto.negative && !is_zero(val_sott);
   // sott is the start of tutto, so its digits are a head of tutto's and its sign the same (or
   // it is zero): what difference needs.
   if (periodic) numerator = difference(val_tutto, val_sott);

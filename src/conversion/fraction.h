@@ -2,6 +2,7 @@
 #ifndef FRAZIONE_CONVERSION_FRACTION_H_
 #define FRAZIONE_CONVERSION_FRACTION_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,17 @@
 /// the fallback " " and a period of zeros have none.
 bool has_period(std::string_view period);
 
-/// The denominator's digits: with a period, one nine per period character followed by one zero
-/// per antiperiod character; without one, a one followed by one zero per antiperiod character,
-/// and by none when the antiperiod text begins with a space (its fallback).
-std::string denominatore(std::string_view antiper, std::string_view period);
+/// A denominator, held as the run of digits it is: `nines` nines, or a single one when there are
+/// none, followed by `zeros` zeros. A number of millions of digits needs no text of them.
+struct Denominator {
+  std::size_t nines = 0;
+  std::size_t zeros = 0;
+};
+
+/// The denominator: with a period, one nine per period character followed by one zero per
+/// antiperiod character; without one, a one followed by one zero per antiperiod character, and
+/// by none when the antiperiod text begins with a space (its fallback).
+Denominator denominatore(std::string_view antiper, std::string_view period);
 
 /// The values of one number's fraction, computed from its integer, antiperiod and period texts:
 /// (val_tutto - val_sott) / val_denom with a period, val_sott / val_denom without one. The
@@ -28,7 +36,7 @@ struct Fraction {
   std::string_view sott;  ///< the integer and antiperiod texts joined: the start of `tutto`
   DecimalValue val_tutto; ///< the decimal value of `tutto`
   DecimalValue val_sott;  ///< the decimal value of `sott`
-  std::string val_denom;  ///< the denominator's digits
+  Denominator val_denom;  ///< the denominator
   bool periodic;          ///< whether the period is present
   std::string numerator;  ///< with a period, `val_tutto` - `val_sott` in plain decimal; else empty
 };

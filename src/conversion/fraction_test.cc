@@ -6,6 +6,11 @@
 
 namespace {
 
+std::string digits_of(Denominator denominator) {
+  return (denominator.nines > 0 ? std::string(denominator.nines, '9') : "1") +
+         std::string(denominator.zeros, '0');
+}
+
 struct DenominatorCase {
   std::string antiper;
   std::string period;
@@ -32,7 +37,7 @@ const DenominatorCase kDenominatorCases[] = {
 
 TEST(Denominator, NinesForThePeriodZerosForTheAntiperiod) {
   for (const DenominatorCase& c : kDenominatorCases) {
-    EXPECT_EQ(denominatore(c.antiper, c.period), c.val_denom)
+    EXPECT_EQ(digits_of(denominatore(c.antiper, c.period)), c.val_denom)
         << '"' << c.antiper << "\" \"" << c.period << '"';
   }
 }
@@ -69,7 +74,7 @@ TEST(FractionValues, JoinTheComponentTextsAndSubtract) {
     const Fraction fraction(c.integer, c.antiper, c.period);
     EXPECT_EQ(fraction.tutto, c.tutto);
     EXPECT_EQ(fraction.sott, c.sott);
-    EXPECT_EQ(fraction.val_denom, c.val_denom);
+    EXPECT_EQ(digits_of(fraction.val_denom), c.val_denom);
     EXPECT_EQ(fraction.periodic, c.periodic);
     EXPECT_EQ(fraction.numerator, c.numerator);
   }

@@ -31,6 +31,15 @@ void write_value(Console& console, DecimalValue value) {
   console.write(is_zero(value) ? std::string_view("0") : value.digits);
 }
 
+void write_denominator(Console& console, Denominator denominator) {
+  if (denominator.nines > 0) {
+    console.write_repeated('9', denominator.nines);
+  } else {
+    console.write("1");
+  }
+  console.write_repeated('0', denominator.zeros);
+}
+
 // "Frazione generatrice = (T-S)/D = N/D" with a period, "Frazione generatrice = (S)/D" without,
 // behind two line feeds and with none at the end. Without a period the numerator is the integer
 // and antiperiod digits alone, which also holds for a period of zeros: 1.5(0) is (15)/10.
@@ -41,7 +50,7 @@ void write_fraction_line(Console& console, const Fraction& fraction) {
     console.write("-");
     write_value(console, fraction.val_sott);
     console.write(")/");
-    console.write(fraction.val_denom);
+    write_denominator(console, fraction.val_denom);
     console.write(" = ");
     console.write(fraction.numerator);
   } else {
@@ -49,13 +58,13 @@ void write_fraction_line(Console& console, const Fraction& fraction) {
     console.write(")");
   }
   console.write("/");
-  console.write(fraction.val_denom);
+  write_denominator(console, fraction.val_denom);
 }
 
 }  // namespace
 
 void run_dialogue(Console& console) {
-  std::string line;
+  std::string_view line;
   for (;;) {
     console.write(kInstructions);
     console.write("\n\n");

@@ -141,8 +141,10 @@ std::string check_number(std::string_view numero) {
   if (!typed.well_formed) return "";
   const Fraction fraction(intero(numero), antiperiodo(numero), periodo(numero));
   if (fraction.periodic != typed.has_period()) return "period present disagrees";
+  const Denominator d = fraction.val_denom;
+  const std::string denominator = (d.nines > 0 ? std::string(d.nines, '9') : "1") + std::string(d.zeros, '0');
   return check_value(typed, fraction.periodic ? fraction.numerator : plain(fraction.val_sott),
-                     fraction.val_denom, plain(fraction.val_tutto), plain(fraction.val_sott));
+                     denominator, plain(fraction.val_tutto), plain(fraction.val_sott));
 }
 
 std::string check_answer(std::string_view numero, std::string_view answer) {
