@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <termios.h>
 
+// The C library's header gives the parameters other names.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int tcsetattr(int fd, int when, const struct termios* settings) {
   using Call = int (*)(int, int, const struct termios*);
   static const Call real = reinterpret_cast<Call>(dlsym(RTLD_NEXT, "tcsetattr"));

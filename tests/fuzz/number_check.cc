@@ -134,7 +134,7 @@ std::string plain(DecimalValue value) {
 }  // namespace
 
 std::string check_number(std::string_view numero) {
-  const std::string problem = check_components(numero);
+  std::string problem = check_components(numero);
   if (!problem.empty()) return problem;
   const Typed typed = read_typed(numero);
   if (typed.well_formed != is_well_formed(numero)) return "well-formedness disagrees";
