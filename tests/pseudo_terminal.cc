@@ -93,6 +93,11 @@ Terminal::Terminal(const std::string& program, const TerminalOptions& options) {
   }
   tcsetattr(slave_, TCSANOW, &settings);
 #endif
+  // The size of a common terminal window, for an editor that wraps long lines.
+  struct winsize size {};
+  size.ws_row = 24;
+  size.ws_col = 80;
+  ioctl(slave_, TIOCSWINSZ, &size);
   tcgetattr(slave_, &before_);
   int errors[2], reports[2], commands[2];
   if (pipe(errors) != 0 || pipe(reports) != 0 || pipe(commands) != 0) std::abort();

@@ -18,7 +18,7 @@ struct TerminalOptions {
   /// The terminal is set to UTF-8 input (IUTF8), as terminals in a UTF-8 locale are.
   bool utf8 = false;
   /// Variables added to the program's environment, as NAME=VALUE.
-  std::vector<std::string> environment;
+  std::vector<std::string> environment = {"TERM=xterm"};
 };
 
 class Terminal {

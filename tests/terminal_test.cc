@@ -23,6 +23,9 @@ namespace {
 std::string program;
 std::string stop_shim;
 
+// The line editor the program was built with: "readline", "libedit" or "none".
+const std::string kLineEditor = FRAZIONE_LINE_EDITOR_IN_USE;
+
 const std::string kMenuEnd = "Fine\r\n";
 
 // How every session here must end: through `signal_number`, or with status 0 when it is 0; the
@@ -195,7 +198,8 @@ TEST(Terminal, CtrlZRightAfterTheKeyWaitLeavesLineMode) {
   TerminalOptions options;
   options.job_control = true;
   options.output_file = output.path();
-  options.environment = {"LD_PRELOAD=" + stop_shim, "ASAN_OPTIONS=verify_asan_link_order=0"};
+  options.environment.push_back("LD_PRELOAD=" + stop_shim);
+  options.environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
   Terminal terminal(program, options);
   terminal.type("5\r");
   ASSERT_TRUE(terminal.wait_for_single_keys());
@@ -233,6 +237,138 @@ TEST(Terminal, OutputToAFileKeyFromTheTerminal) {
   expect_end(terminal);
   EXPECT_EQ(terminal.screen(), "1.2(3)\r\n");  // the terminal's echo, and nothing else
   EXPECT_EQ(read_file(output.path()), expected::cycle("1", "2", "3", "(123-12)/90 = 111/90"));
+}
+
+// The line editor, where there is one.
+
+class LineEditor : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (kLineEditor == "none") GTEST_SKIP() << "built without a line editor";
+  }
+};
+
+struct EditCase {
+  const char* name;
+  std::string keys;    // typed at the second prompt, after 1.2(3) at the first and Space
+  std::string shown;   // a line of the second cycle's answer
+};
+
+const EditCase kEditCases[] = {
+    {"Up recalls the number before", "\x1b[A\r", "Frazione generatrice = (123-12)/90 = 111/90"},
+    {"Up twice stops at the oldest", "\x1b[A\x1b[A\r", "Frazione generatrice = (123-12)/90 = 111/90"},
+    {"Up, then Down gives back the empty line", "\x1b[A\x1b[B\r", "Frazione generatrice = (0)/1"},
+    {"Left, then a digit goes inside", "\x1b[A\x1b[D\x1b[D4\r", "Periodo : 43\r\n"},
+    {"Ctrl-A, then a sign goes in front", "5.5\x01-\r", "Frazione generatrice = (-55)/10"},
+    {"Home and End", "5.5\x1b[H-\x1b[F(3)\r", "Frazione generatrice = (-553--55)/90 = -498/90"},
+    {"Backspace and Delete", "15.x5\x1b[D\x7f\x01\x1b[3~\r", "Frazione generatrice = (55)/10"},
+    {"Ctrl-U clears, Ctrl-K cuts", "99\x15" "8.8(8)\x1b[D\x1b[D\x1b[D\x0b\r", "Intero : 8\r\n"},
+    {"Ctrl-W erases a word", "1.5 2.5\x17\x17" "7\r", "Frazione generatrice = (7)/1"},
+    {"Tab is a character of the number", "5\t.5\r", "Intero : 5\t\r\n"},
+};
+
+TEST_F(LineEditor, KeysEditTheLineAndWalkTheHistory) {
+  for (const EditCase& c : kEditCases) {
+    SCOPED_TRACE(c.name);
+    Terminal terminal(program);
+    ASSERT_TRUE(terminal.answer("1.2(3)"));
+    terminal.type(" ");
+    ASSERT_TRUE(terminal.wait_for("numero ? ", 2));
+    terminal.type(c.keys);
+    ASSERT_TRUE(terminal.wait_for(kMenuEnd, 2));
+    const std::string second = terminal.screen().substr(terminal.screen().rfind("numero ? "));
+    EXPECT_NE(second.find(c.shown), std::string::npos) << second;
+    terminal.type("q");
+    expect_end(terminal);
+  }
+}
+
+TEST_F(LineEditor, AnArrowAtAnEmptyPromptIsNoPartOfTheNumber) {
+  Terminal terminal(program);
+  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  terminal.type("\x1b[A\x1b[C7\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  EXPECT_NE(terminal.screen().find("Frazione generatrice = (7)/1"), std::string::npos);
+  terminal.type("q");
+  expect_end(terminal);
+}
+
+TEST_F(LineEditor, TheHistoryKeepsNeitherEmptyLinesNorRepeats) {
+  Terminal terminal(program);
+  ASSERT_TRUE(terminal.answer("1.(3)"));
+  for (const char* number : {"2.(3)", "2.(3)", ""}) {
+    terminal.type(" ");
+    ASSERT_TRUE(terminal.answer(number));
+  }
+  // Up, Up: past the empty line and the repeat to the first number.
+  terminal.type(" \x1b[A\x1b[A\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd, 5));
+  const std::string last = terminal.screen().substr(terminal.screen().rfind("numero ? "));
+  EXPECT_NE(last.find("(13-1)/9 = 12/9"), std::string::npos) << last;
+  terminal.type("q");
+  expect_end(terminal);
+}
+
+TEST_F(LineEditor, ALongNumberTypedInOneGoArrivesWhole) {
+  const std::string digits(20000, '6');
+  Terminal terminal(program);
+  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  terminal.type("0.(" + digits + ")\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  EXPECT_NE(terminal.screen().find("Frazione generatrice = (" + digits + "-0)/" +
+                                   std::string(20000, '9') + " = " + digits + "/"),
+            std::string::npos);
+  terminal.type("q");
+  expect_end(terminal);
+}
+
+TEST_F(LineEditor, CtrlCWhileEditingEndsThroughTheSignal) {
+  Terminal terminal(program);
+  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  terminal.type("12.5");
+  ASSERT_TRUE(terminal.wait_for("numero ? 12.5"));
+  terminal.type("\x1b[D\x03");
+  expect_end(terminal, SIGINT);
+}
+
+TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
+  TerminalOptions options;
+  options.job_control = true;
+  Terminal terminal(program, options);
+  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  terminal.type("3.14");
+  ASSERT_TRUE(terminal.wait_for("numero ? 3.14"));
+  terminal.type("\x1a");
+  ASSERT_TRUE(terminal.wait_until_stopped());
+  EXPECT_TRUE(terminal.settings_unchanged());
+  ASSERT_TRUE(terminal.resume());
+  ASSERT_TRUE(terminal.wait_for_single_keys());
+  terminal.type("(1)\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  EXPECT_NE(terminal.screen().find("(3141-314)/900 = 2827/900"), std::string::npos);
+  if (kLineEditor == "readline") {
+    EXPECT_NE(terminal.screen().find("numero ? 3.14", terminal.screen().find("numero ? 3.14") + 1),
+              std::string::npos)
+        << "the line is not drawn again after fg";
+  }
+  terminal.type("q");
+  expect_end(terminal);
+}
+
+TEST_F(LineEditor, WritesNoFile) {
+  char home[] = "/tmp/frazione-home-XXXXXX";
+  ASSERT_NE(mkdtemp(home), nullptr);
+  TerminalOptions options;
+  options.environment.push_back(std::string("HOME=") + home);
+  {
+    Terminal terminal(program, options);
+    ASSERT_TRUE(terminal.answer("1.2(3)"));
+    terminal.type(" ");
+    ASSERT_TRUE(terminal.answer("\x1b[A"));
+    terminal.type("q");
+    expect_end(terminal);
+  }
+  EXPECT_EQ(rmdir(home), 0) << home << " is not empty";
 }
 
 }  // namespace

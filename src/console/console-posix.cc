@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
+#include "console/line_editor.h"
 
 namespace {
 
@@ -188,9 +189,16 @@ bool is_utf8_terminal(const struct termios& settings) {
 
 class PosixConsole final : public Console {
  public:
-  PosixConsole(bool interactive, bool keyboard) : Console(interactive, keyboard) {}
+  PosixConsole(bool interactive, bool keyboard, bool editing)
+      : Console(interactive, keyboard, editing) {}
 
  protected:
+  char* read_edited_line(const char* prompt) override {
+    char* line = edit_line(prompt);
+    if (line != nullptr) remember_line(line);
+    return line;
+  }
+
   long read_input(char* buffer, std::size_t size) override {
     return read_some(STDIN_FILENO, buffer, size);
   }
@@ -239,6 +247,10 @@ class PosixConsole final : public Console {
 std::unique_ptr<Console> open_system_console() {
   const bool input_is_terminal = isatty(STDIN_FILENO) == 1;
   const bool output_is_terminal = isatty(STDOUT_FILENO) == 1;
+  // With standard output redirected the editor's echo of the number would land in the file: the
+  // terminal's own line input shows it on the screen only.
   return std::make_unique<PosixConsole>(input_is_terminal || output_is_terminal,
-                                        input_is_terminal);
+                                        input_is_terminal,
+                                        input_is_terminal && output_is_terminal &&
+                                            have_line_editor());
 }

@@ -12,8 +12,12 @@ constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 
 }  // namespace
 
-Console::Console(bool interactive, bool keyboard)
-    : interactive_(interactive), keyboard_(keyboard), input_(kBlockSize), output_(kBlockSize) {}
+Console::Console(bool interactive, bool keyboard, bool editing)
+    : interactive_(interactive),
+      keyboard_(keyboard),
+      editing_(editing),
+      input_(kBlockSize),
+      output_(kBlockSize) {}
 
 void Console::write_long(std::string_view text) {
   if (text.empty()) return;
@@ -83,7 +87,28 @@ void Console::LineBuffer::append_without_cr(const char* text, std::size_t size) 
   }
 }
 
+void Console::LineBuffer::adopt(char* text) {
+  std::free(data_);
+  data_ = text;
+  size_ = std::strlen(text);
+  capacity_ = size_;
+  size_ = static_cast<std::size_t>(std::remove(data_, data_ + size_, '\r') - data_);
+}
+
 bool Console::read_line(std::string_view prompt, std::string_view& line) {
+  // Bytes already taken from standard input come before anything the editor would read.
+  if (editing_ && input_begin_ == input_end_ && !input_over_) {
+    flush();
+    char* edited = read_edited_line(std::string(prompt).c_str());
+    if (edited == nullptr) {
+      input_over_ = true;
+      line = {};
+      return false;
+    }
+    line_.adopt(edited);
+    line = line_.view();
+    return true;
+  }
   write(prompt);
   if (interactive_) flush();
   line_.clear();

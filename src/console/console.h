@@ -61,7 +61,8 @@ class Console {
  protected:
   /// `interactive`: a person is at the terminal, so output is flushed before every wait.
   /// `keyboard`: keys come from `read_keyboard` rather than from standard input.
-  Console(bool interactive, bool keyboard);
+  /// `editing`: lines come from `read_edited_line` rather than from standard input.
+  Console(bool interactive, bool keyboard, bool editing = false);
 
   /// Reads up to `size` bytes of standard input; the count, 0 at the end, or -1 on an error.
   virtual long read_input(char* buffer, std::size_t size) = 0;
@@ -71,6 +72,11 @@ class Console {
   /// the terminal is ready for the key, so that a key pressed as soon as the menu shows is
   /// neither echoed nor lost.
   virtual int read_keyboard() { return kNoKey; }
+
+  /// One line from the terminal's line editor, with `prompt` shown in front of it: the line
+  /// without its line feed, in a block from malloc that the console takes over, or nullptr at the
+  /// end of input.
+  virtual char* read_edited_line(const char* /*prompt*/) { return nullptr; }
 
   /// Gives back a byte that `read_keyboard` read from standard input but that belongs to no key:
   /// the next read, of a line or of a key, takes it first.
@@ -86,6 +92,8 @@ class Console {
     LineBuffer& operator=(const LineBuffer&) = delete;
     ~LineBuffer();
     void clear() { size_ = 0; }
+    /// Takes over `text`, a line from malloc, in place of the line, without its carriage returns.
+    void adopt(char* text);
     /// Appends `text` without its carriage returns.
     void append_without_cr(const char* text, std::size_t size);
     std::string_view view() const { return {data_, size_}; }
@@ -102,6 +110,7 @@ class Console {
 
   bool interactive_;
   bool keyboard_;
+  bool editing_;
   std::vector<char> input_;
   std::size_t input_begin_ = 0;
   std::size_t input_end_ = 0;
