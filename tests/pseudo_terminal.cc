@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr long kTimeLimitMs = 10000;
-
 // Milliseconds since some fixed point, for the time limits below.
 long now_ms() {
   struct timespec t;
@@ -81,8 +79,10 @@ bool same_settings(const struct termios& a, const struct termios& b) {
 
 }  // namespace
 
-Terminal::Terminal(const std::string& program, const TerminalOptions& options) {
+Terminal::Terminal(const std::string& program, const TerminalOptions& options)
+    : time_limit_ms_(options.time_limit_ms) {
   if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) std::abort();
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 #ifdef IUTF8
   struct termios settings;
   tcgetattr(slave_, &settings);
@@ -136,18 +136,23 @@ Terminal::~Terminal() {
 }
 
 void Terminal::type(const std::string& keys) {
+  // A long paste fills the terminal's input queue while the program echoes it: the screen is
+  // read meanwhile, so that neither side waits for the other.
   std::size_t done = 0;
   while (done < keys.size()) {
-    const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
-    if (n < 0 && errno != EINTR && errno != EAGAIN) std::abort();
-    if (n > 0) done += static_cast<std::size_t>(n);
-    // A long paste fills the terminal's input queue: let the screen drain meanwhile.
-    if (done < keys.size()) read_screen(10);
+    struct pollfd ready = {master_, POLLIN | POLLOUT, 0};
+    if (poll(&ready, 1, -1) < 0 && errno != EINTR) std::abort();
+    if ((ready.revents & POLLIN) != 0) read_screen(0);
+    if ((ready.revents & POLLOUT) != 0) {
+      const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+      if (n < 0 && errno != EINTR && errno != EAGAIN) std::abort();
+      if (n > 0) done += static_cast<std::size_t>(n);
+    }
   }
 }
 
 bool Terminal::wait_for(const std::string& text, int times) {
-  const long deadline = now_ms() + kTimeLimitMs;
+  const long deadline = now_ms() + time_limit_ms_;
   while (count(text) < times) {
     const long left = deadline - now_ms();
     if (left <= 0) return false;
@@ -163,7 +168,7 @@ bool Terminal::answer(const std::string& number) {
 }
 
 int Terminal::wait_for_end() {
-  const long deadline = now_ms() + kTimeLimitMs;
+  const long deadline = now_ms() + time_limit_ms_;
   for (;;) {
     int status = 0;
     const pid_t done = waitpid(pid_, &status, WNOHANG);
@@ -181,14 +186,14 @@ int Terminal::wait_for_end() {
 bool Terminal::wait_until_stopped() {
   struct pollfd ready = {reports_, POLLIN, 0};
   char report = 0;
-  return poll(&ready, 1, static_cast<int>(kTimeLimitMs)) == 1 && read(reports_, &report, 1) == 1 &&
+  return poll(&ready, 1, static_cast<int>(time_limit_ms_)) == 1 && read(reports_, &report, 1) == 1 &&
          report == 'S';
 }
 
 bool Terminal::resume() { return write(commands_, "C", 1) == 1; }
 
 bool Terminal::wait_for_single_keys() {
-  for (const long deadline = now_ms() + kTimeLimitMs; now_ms() < deadline; usleep(10000)) {
+  for (const long deadline = now_ms() + time_limit_ms_; now_ms() < deadline; usleep(10000)) {
     if (!in_line_mode()) return true;
   }
   return false;

@@ -17,6 +17,8 @@ struct TerminalOptions {
   bool job_control = false;
   /// The terminal is set to UTF-8 input (IUTF8), as terminals in a UTF-8 locale are.
   bool utf8 = false;
+  /// How long a wait for the screen or for the end may take.
+  long time_limit_ms = 10000;
   /// Variables added to the program's environment, as NAME=VALUE.
   std::vector<std::string> environment = {"TERM=xterm"};
 };
@@ -32,11 +34,11 @@ class Terminal {
 
   /// Types `keys` as they are.
   void type(const std::string& keys);
-  /// Reads the screen until it holds `text` `times` times; false after ten seconds without.
+  /// Reads the screen until it holds `text` `times` times; false after the time limit without.
   bool wait_for(const std::string& text, int times = 1);
   /// Waits for the prompt, types `number` and Enter, and waits for the menu.
   bool answer(const std::string& number);
-  /// Waits for the program to end; the raw wait status, or -1 after ten seconds.
+  /// Waits for the program to end; the raw wait status, or -1 after the time limit.
   int wait_for_end();
 
   /// With job control: waits until the shell reports the program stopped.
@@ -67,6 +69,7 @@ class Terminal {
   int reports_ = -1;
   int commands_ = -1;
   pid_t pid_ = -1;
+  long time_limit_ms_;
   struct termios before_;
   std::string screen_;
   std::string error_text_;

@@ -102,7 +102,9 @@ TEST(Terminal, SpaceStartsANewCycleAndCtrlDAtThePromptEnds) {
   ASSERT_TRUE(terminal.wait_for("numero ? ", 2));
   terminal.type("\x04");
   expect_end(terminal);
-  EXPECT_TRUE(ends_with(terminal.screen(), "numero ? \r\n"));
+  // libedit shows the Ctrl-D it ends on; the terminal's own line input and Readline do not.
+  EXPECT_TRUE(ends_with(terminal.screen(), kLineEditor == "libedit" ? "numero ? ^D\r\n"
+                                                                    : "numero ? \r\n"));
 }
 
 struct KeyCase {

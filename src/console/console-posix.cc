@@ -193,8 +193,8 @@ class PosixConsole final : public Console {
       : Console(interactive, keyboard, editing) {}
 
  protected:
-  char* read_edited_line(const char* prompt) override {
-    char* line = edit_line(prompt);
+  char* read_edited_line(const char* prompt, std::string& typed_ahead) override {
+    char* line = edit_line(prompt, typed_ahead);
     if (line != nullptr) remember_line(line);
     return line;
   }

@@ -96,10 +96,14 @@ void Console::LineBuffer::adopt(char* text) {
 }
 
 bool Console::read_line(std::string_view prompt, std::string_view& line) {
-  // Bytes already taken from standard input come before anything the editor would read.
-  if (editing_ && input_begin_ == input_end_ && !input_over_) {
+  if (editing_ && !input_over_) {
     flush();
-    char* edited = read_edited_line(std::string(prompt).c_str());
+    std::string typed_ahead(input_.data() + input_begin_, input_end_ - input_begin_);
+    char* edited = read_edited_line(std::string(prompt).c_str(), typed_ahead);
+    if (typed_ahead.size() > input_.size()) input_.resize(typed_ahead.size());
+    std::memcpy(input_.data(), typed_ahead.data(), typed_ahead.size());
+    input_begin_ = 0;
+    input_end_ = typed_ahead.size();
     if (edited == nullptr) {
       input_over_ = true;
       line = {};

@@ -75,8 +75,11 @@ class Console {
 
   /// One line from the terminal's line editor, with `prompt` shown in front of it: the line
   /// without its line feed, in a block from malloc that the console takes over, or nullptr at the
-  /// end of input.
-  virtual char* read_edited_line(const char* /*prompt*/) { return nullptr; }
+  /// end of input. `typed_ahead` holds the bytes of standard input already taken, which the
+  /// editor reads first, and is left holding what it took beyond the line.
+  virtual char* read_edited_line(const char* /*prompt*/, std::string& /*typed_ahead*/) {
+    return nullptr;
+  }
 
   /// Gives back a byte that `read_keyboard` read from standard input but that belongs to no key:
   /// the next read, of a line or of a key, takes it first.

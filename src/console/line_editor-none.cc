@@ -3,6 +3,6 @@
 
 bool have_line_editor() { return false; }
 
-char* edit_line(const char*) { return nullptr; }
+char* edit_line(const char*, std::string&) { return nullptr; }
 
 void remember_line(const char*) {}

@@ -1,6 +1,8 @@
 // The line editor through the readline interface, which GNU Readline has and libedit imitates
 // (FRAZIONE_LIBEDIT picks libedit's header).
+#include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -20,6 +22,57 @@
 namespace {
 
 constexpr int kHistoryEntries = 100;
+
+// The library asks for one byte at a time, and a read for each of a pasted number's million
+// digits is most of the work. So whatever the terminal holds is taken in one read and handed
+// out from here; what is left behind the line goes back to the console, typed ahead.
+struct TypedAhead {
+  std::string* bytes = nullptr;
+  std::size_t next = 0;
+} typed;
+
+constexpr std::size_t kReadSize = 64 * 1024;
+
+bool terminal_has_input() {
+  struct pollfd ready = {STDIN_FILENO, POLLIN, 0};
+  return poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0;
+}
+
+// One byte, waiting for it. Readline's own reader does the waiting, so that it sees the signals
+// that arrive meanwhile; libedit acts on them in its handlers, and a read is simply made again.
+int wait_for_byte(FILE* stream) {
+#if defined(FRAZIONE_LIBEDIT)
+  (void)stream;
+  for (;;) {
+    unsigned char byte = 0;
+    const ssize_t got = read(STDIN_FILENO, &byte, 1);
+    if (got == 1) return byte;
+    if (got == 0 || errno != EINTR) return EOF;
+  }
+#else
+  return rl_getc(stream);
+#endif
+}
+
+int next_byte(FILE* stream) {
+  std::string& bytes = *typed.bytes;
+  if (typed.next < bytes.size()) return static_cast<unsigned char>(bytes[typed.next++]);
+  bytes.clear();
+  typed.next = 0;
+  const int byte = wait_for_byte(stream);
+  if (byte >= 0 && terminal_has_input()) {
+    bytes.resize(kReadSize);
+    const ssize_t got = read(STDIN_FILENO, &bytes[0], kReadSize);
+    bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  }
+  return byte;
+}
+
+#if !defined(FRAZIONE_LIBEDIT)
+// Readline inserts a paste in large pieces, and draws the line once a piece, when it knows that
+// more input is waiting.
+int input_waiting() { return typed.next < typed.bytes->size() || terminal_has_input() ? 1 : 0; }
+#endif
 
 #if !defined(FRAZIONE_LIBEDIT)
 // Readline gives the terminal back on Ctrl-Z and takes it again on fg, but leaves the screen as
@@ -59,12 +112,18 @@ void start() {
   rl_instream = stdin;
   rl_outstream = stdout;
   start_library();
-  // Set after the user's init file has been read, so that it cannot turn them back on. A paste
-  // of several lines is typed line by line, as without the editor; the bell would go to
-  // standard error; Tab inserts itself, as at a plain prompt, and completes nothing.
+#if !defined(FRAZIONE_LIBEDIT)
+  // Readline's own settings, made after the user's init file has been read so that it cannot
+  // turn them back on: a paste of several lines is typed line by line, as without the editor;
+  // no mode sequence is sent to the terminal; the bell would go to standard error. libedit has
+  // none of these, and says so on standard error when asked.
   rl_variable_bind("enable-bracketed-paste", "off");
   rl_variable_bind("enable-meta-key", "off");
   rl_variable_bind("bell-style", "none");
+  rl_input_available_hook = input_waiting;
+#endif
+  rl_getc_function = next_byte;
+  // Tab inserts itself, as at a plain prompt, and completes nothing.
   rl_bind_key('\t', rl_insert);
   stifle_history(kHistoryEntries);
 }
@@ -73,10 +132,12 @@ void start() {
 
 bool have_line_editor() { return true; }
 
-char* edit_line(const char* prompt) {
+char* edit_line(const char* prompt, std::string& typed_ahead) {
   start();
+  typed.bytes = &typed_ahead;
+  typed.next = 0;
 #if defined(FRAZIONE_LIBEDIT)
-  return readline(prompt);
+  char* line = readline(prompt);
 #else
   struct sigaction action {};
   action.sa_handler = on_continue;
@@ -87,8 +148,10 @@ char* edit_line(const char* prompt) {
   char* line = readline(prompt);
   rl_signal_event_hook = nullptr;
   sigaction(SIGCONT, &previous, nullptr);
-  return line;
 #endif
+  typed_ahead.erase(0, typed.next);
+  typed.bytes = nullptr;
+  return line;
 }
 
 void remember_line(const char* line) {

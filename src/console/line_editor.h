@@ -7,10 +7,14 @@
 /// Whether the program was built with a line editor.
 bool have_line_editor();
 
-/// Reads one line from the terminal through the line editor, with `prompt` shown in front of
-/// it: the line without its line feed, in a block from malloc that the caller frees, or nullptr
-/// at the end of input (Ctrl-D on an empty line).
-char* edit_line(const char* prompt);
+#include <string>
+
+/// Reads one line from standard input, a terminal, through the line editor, with `prompt` shown
+/// in front of it: the line without its line feed, in a block from malloc that the caller frees,
+/// or nullptr at the end of input (Ctrl-D on an empty line). `typed_ahead` holds bytes already
+/// taken from the terminal, which the editor reads first; it is left holding what the editor
+/// took beyond the line, keys typed ahead for the next read.
+char* edit_line(const char* prompt, std::string& typed_ahead);
 
 /// Adds `line` to this session's history, unless it is empty or repeats the newest entry. The
 /// history is kept in memory only and holds the newest hundred lines.
