@@ -26,7 +26,7 @@ double now_seconds() {
 double time_one(const std::string& program, std::size_t digits) {
   TerminalOptions options;
   options.time_limit_ms = 120000;
-  Terminal terminal(program, options);
+  Terminal terminal({program}, options);
   if (!terminal.wait_for("numero ? ")) return -1;
   const std::string period(digits, '6');
   const double start = now_seconds();

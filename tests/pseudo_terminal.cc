@@ -31,8 +31,8 @@ bool same_settings(const struct termios& a, const struct termios& b) {
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-[[noreturn]] void start_program(const std::string& program, const TerminalOptions& options,
-                                int slave, int errors) {
+[[noreturn]] void start_program(const std::vector<std::string>& command,
+                                const TerminalOptions& options, int slave, int errors) {
   dup2(slave, STDIN_FILENO);
   dup2(errors, STDERR_FILENO);
   if (options.output_file.empty()) {
@@ -45,22 +45,26 @@ bool same_settings(const struct termios& a, const struct termios& b) {
   if (slave > STDERR_FILENO) close(slave);
   if (errors > STDERR_FILENO) close(errors);
   for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
-  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 
 // The shell: runs the program as its foreground job, takes the terminal back when the job
 // stops and says so on `reports`, gives it back on a word from `commands`, and ends with the
 // job's exit status.
-[[noreturn]] void run_shell(const std::string& program, const TerminalOptions& options, int slave,
-                            int errors, int reports, int commands) {
+[[noreturn]] void run_shell(const std::vector<std::string>& command,
+                            const TerminalOptions& options, int slave, int errors, int reports,
+                            int commands) {
   signal(SIGTTOU, SIG_IGN);
   const pid_t job = fork();
   if (job == 0) {
     setpgid(0, 0);
     tcsetpgrp(slave, getpid());
     signal(SIGTTOU, SIG_DFL);
-    start_program(program, options, slave, errors);
+    start_program(command, options, slave, errors);
   }
   setpgid(job, job);
   tcsetpgrp(slave, job);
@@ -79,7 +83,7 @@ bool same_settings(const struct termios& a, const struct termios& b) {
 
 }  // namespace
 
-Terminal::Terminal(const std::string& program, const TerminalOptions& options)
+Terminal::Terminal(const std::vector<std::string>& command, const TerminalOptions& options)
     : time_limit_ms_(options.time_limit_ms) {
   if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) std::abort();
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -115,8 +119,8 @@ Terminal::Terminal(const std::string& program, const TerminalOptions& options)
     ioctl(slave_, TIOCSCTTY, 0);
     close(master_);
     close(errors[0]);
-    if (options.job_control) run_shell(program, options, slave_, errors[1], reports[1], commands[0]);
-    start_program(program, options, slave_, errors[1]);
+    if (options.job_control) run_shell(command, options, slave_, errors[1], reports[1], commands[0]);
+    start_program(command, options, slave_, errors[1]);
   }
   close(errors[1]);
   close(reports[1]);

@@ -25,9 +25,10 @@ struct TerminalOptions {
 
 class Terminal {
  public:
-  /// Starts `program` as the foreground job of a new session on a new pseudo-terminal. The test
-  /// keeps the slave side open too, to look at its settings and its input queue.
-  explicit Terminal(const std::string& program, const TerminalOptions& options = {});
+  /// Starts `command` (a program and its arguments) as the foreground job of a new session on a
+  /// new pseudo-terminal. The test keeps the slave side open too, to look at its settings and its
+  /// input queue.
+  explicit Terminal(const std::vector<std::string>& command, const TerminalOptions& options = {});
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

@@ -14,13 +14,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "expected.h"
 #include "pseudo_terminal.h"
 
 namespace {
 
-std::string program;
+std::vector<std::string> program;
 std::string stop_shim;
 
 // The line editor the program was built with: "readline", "libedit" or "none".
@@ -381,7 +382,7 @@ int main(int argc, char** argv) {
     std::printf("usage: terminal_tests PROGRAM STOP_SHIM\n");
     return 2;
   }
-  program = argv[1];
+  program = {argv[1]};
   stop_shim = argv[2];
   return RUN_ALL_TESTS();
 }
