@@ -46,6 +46,7 @@ bool same_settings(const struct termios& a, const struct termios& b) {
   if (errors > STDERR_FILENO) close(errors);
   for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   execvp(argv[0], argv.data());

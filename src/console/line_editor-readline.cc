@@ -31,7 +31,7 @@ struct TypedAhead {
   std::size_t next = 0;
 } typed;
 
-constexpr std::size_t kReadSize = 64 * 1024;
+constexpr std::size_t kReadSize = std::size_t{64} * 1024;
 
 bool terminal_has_input() {
   struct pollfd ready = {STDIN_FILENO, POLLIN, 0};
