@@ -218,35 +218,34 @@ TEST(Hostile, FiftyMegabyteLineOfJunk) {
   expect_clean_end(result);
 }
 
-TEST(Hostile, InputThatCannotBeRead) {
-  Redirection directory;
-  directory.path = "/";
-  Redirection closed;
-  closed.closed = true;
-  for (const Redirection& in : {directory, closed}) {
-    SCOPED_TRACE(in.closed ? "standard input closed" : "standard input a directory");
-    RunOptions options;
-    options.in = in;
-    const RunResult result = run_program(program, "", options);
-    EXPECT_EQ(result.out, line_ends(kPrompt + kEndAtPrompt));
-    expect_clean_end(result);
-  }
-}
+struct BrokenStream {
+  const char* name;
+  Redirection in;
+  Redirection out;
+  std::string input;
+  std::string output;  // what standard output receives, where the test can collect it
+};
 
-TEST(Hostile, OutputThatCannotBeWritten) {
-  Redirection full;
-  full.path = "/dev/full";
-  Redirection closed;
-  closed.closed = true;
-  for (const Redirection& out : {full, closed}) {
-    SCOPED_TRACE(out.closed ? "standard output closed" : "standard output /dev/full");
-    // The dialogue goes on to its normal end: all three numbers are read, then the key. The
-    // input is larger than a pipe holds, so a program that gave up early would leave some.
-    const std::string input = "5\n " + std::string(300000, '1') + "\n 7\nq";
+// Input that cannot be read ends as the end of input does. Output that cannot be written is
+// dropped and the dialogue goes on to its normal end: all three numbers are read, then the key;
+// the input is larger than a pipe holds, so a program that gave up early would leave some.
+const std::string kLongSession = "5\n " + std::string(300000, '1') + "\n 7\nq";
+const BrokenStream kBrokenStreams[] = {
+    {"standard input a directory", {false, "/"}, {}, "", kPrompt + kEndAtPrompt},
+    {"standard input closed", {true, ""}, {}, "", kPrompt + kEndAtPrompt},
+    {"standard output /dev/full", {}, {false, "/dev/full"}, kLongSession, ""},
+    {"standard output closed", {}, {true, ""}, kLongSession, ""},
+};
+
+TEST(Hostile, BrokenStreams) {
+  for (const BrokenStream& c : kBrokenStreams) {
+    SCOPED_TRACE(c.name);
     RunOptions options;
-    options.out = out;
-    const RunResult result = run_program(program, input, options);
-    EXPECT_EQ(result.input_taken, input.size());
+    options.in = c.in;
+    options.out = c.out;
+    const RunResult result = run_program(program, c.input, options);
+    EXPECT_EQ(result.out, line_ends(c.output));
+    EXPECT_EQ(result.input_taken, c.input.size());
     expect_clean_end(result);
   }
 }

@@ -45,6 +45,16 @@ void expect_end(Terminal& terminal, int signal_number = 0, int left_for_the_shel
   EXPECT_EQ(terminal.errors(), "");
 }
 
+// Ctrl-Z, with the terminal's settings given back while the program is stopped, then fg, with
+// the program taking single keys again (at the menu, or in the line editor).
+void stop_and_continue(Terminal& terminal) {
+  terminal.type("\x1a");
+  ASSERT_TRUE(terminal.wait_until_stopped());
+  EXPECT_TRUE(terminal.settings_unchanged());
+  ASSERT_TRUE(terminal.resume());
+  ASSERT_TRUE(terminal.wait_for_single_keys());
+}
+
 bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -184,11 +194,7 @@ TEST(Terminal, CtrlZAtTheMenuRestoresAndFgGoesOnWaiting) {
   options.job_control = true;
   Terminal terminal(program, options);
   ASSERT_TRUE(terminal.answer("5"));
-  terminal.type("\x1a");
-  ASSERT_TRUE(terminal.wait_until_stopped());
-  EXPECT_TRUE(terminal.settings_unchanged());
-  ASSERT_TRUE(terminal.resume());
-  ASSERT_TRUE(terminal.wait_for_single_keys());
+  stop_and_continue(terminal);
   terminal.type("\x1b[B");
   expect_end(terminal);
   EXPECT_TRUE(ends_with(terminal.screen(), kMenuEnd));
@@ -341,11 +347,7 @@ TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   ASSERT_TRUE(terminal.wait_for("numero ? "));
   terminal.type("3.14");
   ASSERT_TRUE(terminal.wait_for("numero ? 3.14"));
-  terminal.type("\x1a");
-  ASSERT_TRUE(terminal.wait_until_stopped());
-  EXPECT_TRUE(terminal.settings_unchanged());
-  ASSERT_TRUE(terminal.resume());
-  ASSERT_TRUE(terminal.wait_for_single_keys());
+  stop_and_continue(terminal);
   terminal.type("(1)\r");
   ASSERT_TRUE(terminal.wait_for(kMenuEnd));
   EXPECT_NE(terminal.screen().find("(3141-314)/900 = 2827/900"), std::string::npos);
