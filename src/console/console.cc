@@ -95,24 +95,28 @@ void Console::LineBuffer::adopt(char* text) {
   size_ = static_cast<std::size_t>(std::remove(data_, data_ + size_, '\r') - data_);
 }
 
-bool Console::read_line(std::string_view prompt, std::string_view& line) {
-  if (editing_ && !input_over_) {
-    flush();
-    std::string typed_ahead(input_.data() + input_begin_, input_end_ - input_begin_);
-    char* edited = read_edited_line(std::string(prompt).c_str(), typed_ahead);
-    if (typed_ahead.size() > input_.size()) input_.resize(typed_ahead.size());
-    std::memcpy(input_.data(), typed_ahead.data(), typed_ahead.size());
-    input_begin_ = 0;
-    input_end_ = typed_ahead.size();
-    if (edited == nullptr) {
-      input_over_ = true;
-      line = {};
-      return false;
-    }
-    line_.adopt(edited);
-    line = line_.view();
-    return true;
+bool Console::read_line_with_editor(std::string_view prompt, std::string_view& line) {
+  flush();
+  // The editor reads what the input buffer holds first, and leaves there what it read beyond the
+  // line, for the key read or the next line.
+  std::string typed_ahead(input_.data() + input_begin_, input_end_ - input_begin_);
+  char* edited = read_edited_line(std::string(prompt).c_str(), typed_ahead);
+  if (typed_ahead.size() > input_.size()) input_.resize(typed_ahead.size());
+  std::memcpy(input_.data(), typed_ahead.data(), typed_ahead.size());
+  input_begin_ = 0;
+  input_end_ = typed_ahead.size();
+  if (edited == nullptr) {
+    input_over_ = true;
+    line = {};
+    return false;
   }
+  line_.adopt(edited);
+  line = line_.view();
+  return true;
+}
+
+bool Console::read_line(std::string_view prompt, std::string_view& line) {
+  if (editing_ && !input_over_) return read_line_with_editor(prompt, line);
   write(prompt);
   if (interactive_) flush();
   line_.clear();

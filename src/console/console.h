@@ -107,6 +107,7 @@ class Console {
     std::size_t capacity_ = 0;
   };
 
+  bool read_line_with_editor(std::string_view prompt, std::string_view& line);
   void write_long(std::string_view text);
   void write_repeated_long(char c, std::size_t count);
   bool fill_input();
