@@ -99,10 +99,7 @@ Terminal::Terminal(const std::vector<std::string>& command, const TerminalOption
   tcsetattr(slave_, TCSANOW, &settings);
 #endif
   // The size of a common terminal window, for an editor that wraps long lines.
-  struct winsize size {};
-  size.ws_row = 24;
-  size.ws_col = 80;
-  ioctl(slave_, TIOCSWINSZ, &size);
+  resize(24, 80);
   tcgetattr(slave_, &before_);
   int errors[2], reports[2], commands[2];
   if (pipe(errors) != 0 || pipe(reports) != 0 || pipe(commands) != 0) std::abort();
@@ -205,6 +202,13 @@ bool Terminal::wait_for_single_keys() {
 }
 
 void Terminal::send_signal(int signal_number) const { kill(pid_, signal_number); }
+
+void Terminal::resize(int rows, int columns) const {
+  struct winsize size {};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
 
 std::string Terminal::errors() {
   char buffer[4096];

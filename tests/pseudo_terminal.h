@@ -49,6 +49,8 @@ class Terminal {
   /// Waits until the program has switched the terminal to single keys.
   bool wait_for_single_keys();
   void send_signal(int signal_number) const;
+  /// Gives the terminal a new size, as resizing its window does; the program gets SIGWINCH.
+  void resize(int rows, int columns) const;
 
   /// Everything the terminal has shown so far.
   const std::string& screen() const { return screen_; }

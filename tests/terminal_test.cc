@@ -340,6 +340,36 @@ TEST_F(LineEditor, CtrlCWhileEditingEndsThroughTheSignal) {
   expect_end(terminal, SIGINT);
 }
 
+TEST_F(LineEditor, OtherSignalsWhileEditingEndThroughTheSignal) {
+  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    Terminal terminal(program);
+    ASSERT_TRUE(terminal.wait_for("numero ? "));
+    terminal.type("12.5");
+    ASSERT_TRUE(terminal.wait_for("numero ? 12.5"));
+    if (signal_number == SIGQUIT) {
+      terminal.type("\x1c");
+    } else {
+      terminal.send_signal(signal_number);
+    }
+    expect_end(terminal, signal_number);
+  }
+}
+
+TEST_F(LineEditor, AWindowResizeKeepsTheLine) {
+  const std::string digits(150, '3');
+  Terminal terminal(program);
+  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  terminal.type("0.(" + digits);
+  ASSERT_TRUE(terminal.wait_for(digits.substr(0, 60)));
+  terminal.resize(24, 40);
+  terminal.type("7)\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  EXPECT_NE(terminal.screen().find("Periodo : " + digits + "7\r\n"), std::string::npos);
+  terminal.type("q");
+  expect_end(terminal);
+}
+
 TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   TerminalOptions options;
   options.job_control = true;
