@@ -1,47 +1,15 @@
 // The console on POSIX systems: plain read and write on descriptors 0 and 1, and single keys
 // from the terminal through termios.
 #include <errno.h>
-#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "console/console.h"
+#include "console/io-posix.h"
 #include "console/line_editor.h"
 
 namespace {
-
-// Every system call that a signal can interrupt goes through here.
-template <typename Call>
-auto retry_on_eintr(Call call) {
-  for (;;) {
-    auto result = call();
-    if (result >= 0 || errno != EINTR) return result;
-  }
-}
-
-// After a call failed: whether it failed only because `fd` is set to non-blocking (a parent's
-// event loop may do that) and was not ready, in which case this waits until it is. Nothing is
-// dropped and nothing ends early for it.
-bool waited_until_ready(int fd, short events) {
-  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-  struct pollfd ready = {fd, events, 0};
-  return retry_on_eintr([&] { return poll(&ready, 1, -1); }) >= 0;
-}
-
-ssize_t read_some(int fd, void* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t got = retry_on_eintr([&] { return read(fd, buffer, size); });
-    if (got >= 0 || !waited_until_ready(fd, POLLIN)) return got;
-  }
-}
-
-ssize_t write_some(int fd, const void* data, std::size_t size) {
-  for (;;) {
-    const ssize_t written = retry_on_eintr([&] { return write(fd, data, size); });
-    if (written >= 0 || !waited_until_ready(fd, POLLOUT)) return written;
-  }
-}
 
 // How long the rest of an escape sequence may take to arrive. An Escape key alone sends one byte;
 // an arrow or function key sends its whole sequence at once.
@@ -139,11 +107,7 @@ int read_byte() {
 }
 
 // One byte if it arrives within the escape-sequence wait, -1 otherwise.
-int read_byte_soon() {
-  struct pollfd ready = {STDIN_FILENO, POLLIN, 0};
-  if (retry_on_eintr([&] { return poll(&ready, 1, kSequenceWaitMs); }) <= 0) return -1;
-  return read_byte();
-}
+int read_byte_soon() { return has_input(STDIN_FILENO, kSequenceWaitMs) ? read_byte() : -1; }
 
 // Takes the rest of an escape sequence whose Escape has been read, so that none of its bytes is
 // left for the shell. Gives 27 for the Escape key alone and 0 for any key that sent a sequence.

@@ -1,8 +1,6 @@
 // The line editor through the readline interface, which GNU Readline has and libedit imitates
 // (FRAZIONE_LIBEDIT picks libedit's header).
-#include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include <readline/readline.h>
 #endif
 
+#include "console/io-posix.h"
 #include "console/line_editor.h"
 
 namespace {
@@ -33,22 +32,13 @@ struct TypedAhead {
 
 constexpr std::size_t kReadSize = std::size_t{64} * 1024;
 
-bool terminal_has_input() {
-  struct pollfd ready = {STDIN_FILENO, POLLIN, 0};
-  return poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0;
-}
-
 // One byte, waiting for it. Readline's own reader does the waiting, so that it sees the signals
 // that arrive meanwhile; libedit acts on them in its handlers, and a read is simply made again.
 int wait_for_byte(FILE* stream) {
 #if defined(FRAZIONE_LIBEDIT)
   (void)stream;
-  for (;;) {
-    unsigned char byte = 0;
-    const ssize_t got = read(STDIN_FILENO, &byte, 1);
-    if (got == 1) return byte;
-    if (got == 0 || errno != EINTR) return EOF;
-  }
+  unsigned char byte = 0;
+  return read_some(STDIN_FILENO, &byte, 1) == 1 ? byte : EOF;
 #else
   return rl_getc(stream);
 #endif
@@ -60,9 +50,9 @@ int next_byte(FILE* stream) {
   bytes.clear();
   typed.next = 0;
   const int byte = wait_for_byte(stream);
-  if (byte >= 0 && terminal_has_input()) {
+  if (byte >= 0 && has_input(STDIN_FILENO, 0)) {
     bytes.resize(kReadSize);
-    const ssize_t got = read(STDIN_FILENO, &bytes[0], kReadSize);
+    const ssize_t got = read_some(STDIN_FILENO, &bytes[0], kReadSize);
     bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   }
   return byte;
@@ -71,7 +61,7 @@ int next_byte(FILE* stream) {
 #if !defined(FRAZIONE_LIBEDIT)
 // Readline inserts a paste in large pieces, and draws the line once a piece, when it knows that
 // more input is waiting.
-int input_waiting() { return typed.next < typed.bytes->size() || terminal_has_input() ? 1 : 0; }
+int input_waiting() { return typed.next < typed.bytes->size() || has_input(STDIN_FILENO, 0) ? 1 : 0; }
 #endif
 
 #if !defined(FRAZIONE_LIBEDIT)
