@@ -46,11 +46,11 @@ class Console {
   /// Writes out everything the output buffer holds.
   void flush();
 
-  /// Writes `prompt`, then reads one whole line of standard input, however long, and views it in
-  /// `line` until the next read of a line, without its line feed and without any carriage
-  /// return. Returns false, with `line` empty, when standard input has ended or failed before a
-  /// character other than a carriage return was taken; a last line without a line feed is still
-  /// a line.
+  /// Shows `prompt`, then reads one whole line of standard input, however long (through the line
+  /// editor, where the console has one), and views it in `line` until the next read of a line,
+  /// without its line feed and without any carriage return. Returns false, with `line` empty,
+  /// when standard input has ended or failed before a character other than a carriage return was
+  /// taken; a last line without a line feed is still a line.
   bool read_line(std::string_view prompt, std::string_view& line);
 
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none

@@ -15,7 +15,7 @@ Denominator denominatore(std::string_view antiper, std::string_view period) {
 
 Fraction::Fraction(std::string_view integer, std::string_view antiper, std::string_view period)
     // The denominator has nines exactly when the period is present.
-    : val_denom(denominatore(antiper, period)), periodic(val_denom.nines > 0) {
+    : val_denom(denominatore(antiper, period)), has_period(val_denom.nines > 0) {
   tutto.reserve(integer.size() + antiper.size() + period.size());
   tutto.append(integer).append(antiper).append(period);
   sott = std::string_view(tutto).substr(0, integer.size() + antiper.size());
@@ -27,5 +27,5 @@ Fraction::Fraction(std::string_view integer, std::string_view antiper, std::stri
   val_sott.negative = val_tutto.negative && !is_zero(val_sott);
   // sott is the start of tutto, so its digits are a head of tutto's and its sign the same (or
   // it is zero): what difference needs.
-  if (periodic) numerator = difference(val_tutto, val_sott);
+  if (has_period) numerator = difference(val_tutto, val_sott);
 }

@@ -37,7 +37,7 @@ struct Fraction {
   DecimalValue val_tutto; ///< the decimal value of `tutto`
   DecimalValue val_sott;  ///< the decimal value of `sott`
   Denominator val_denom;  ///< the denominator
-  bool periodic;          ///< whether the period is present
+  bool has_period;        ///< whether the period is present
   std::string numerator;  ///< with a period, `val_tutto` - `val_sott` in plain decimal; else empty
 };
 

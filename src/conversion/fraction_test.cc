@@ -54,7 +54,7 @@ TEST(HasPeriod, OnlyWhenThePeriodHasAValue) {
 struct FractionCase {
   std::string integer, antiper, period;
   std::string tutto, sott, val_denom;
-  bool periodic;
+  bool has_period;
   std::string numerator;
 };
 
@@ -75,7 +75,7 @@ TEST(FractionValues, JoinTheComponentTextsAndSubtract) {
     EXPECT_EQ(fraction.tutto, c.tutto);
     EXPECT_EQ(fraction.sott, c.sott);
     EXPECT_EQ(digits_of(fraction.val_denom), c.val_denom);
-    EXPECT_EQ(fraction.periodic, c.periodic);
+    EXPECT_EQ(fraction.has_period, c.has_period);
     EXPECT_EQ(fraction.numerator, c.numerator);
   }
 }

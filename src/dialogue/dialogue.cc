@@ -45,7 +45,7 @@ void write_denominator(Console& console, Denominator denominator) {
 // and antiperiod digits alone, which also holds for a period of zeros: 1.5(0) is (15)/10.
 void write_fraction_line(Console& console, const Fraction& fraction) {
   console.write("\n\nFrazione generatrice = (");
-  if (fraction.periodic) {
+  if (fraction.has_period) {
     write_value(console, fraction.val_tutto);
     console.write("-");
     write_value(console, fraction.val_sott);

@@ -140,10 +140,10 @@ std::string check_number(std::string_view numero) {
   if (typed.well_formed != is_well_formed(numero)) return "well-formedness disagrees";
   if (!typed.well_formed) return "";
   const Fraction fraction(intero(numero), antiperiodo(numero), periodo(numero));
-  if (fraction.periodic != typed.has_period()) return "period present disagrees";
+  if (fraction.has_period != typed.has_period()) return "period present disagrees";
   const Denominator d = fraction.val_denom;
   const std::string denominator = (d.nines > 0 ? std::string(d.nines, '9') : "1") + std::string(d.zeros, '0');
-  return check_value(typed, fraction.periodic ? fraction.numerator : plain(fraction.val_sott),
+  return check_value(typed, fraction.has_period ? fraction.numerator : plain(fraction.val_sott),
                      denominator, plain(fraction.val_tutto), plain(fraction.val_sott));
 }
 
