@@ -18,7 +18,10 @@ void convert(benchmark::State& state, const std::string& numero) {
     const bool well_formed = is_well_formed(numero);
     benchmark::DoNotOptimize(well_formed);
     const Fraction fraction(integer, antiper, period);
-    benchmark::DoNotOptimize(fraction.numerator.data());
+    std::size_t written = 0;
+    difference(fraction.val_tutto, fraction.val_sott,
+               [&written](std::string_view piece) { written += piece.size(); });
+    benchmark::DoNotOptimize(written);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * numero.size()));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -11,6 +12,10 @@ namespace {
 using Word = std::uint64_t;
 constexpr Word kEveryByte = 0x0101010101010101u;
 constexpr Word kHighBits = 0x8080808080808080u;
+
+// A difference goes out in pieces of this many digits, worked out in a buffer that stays in the
+// cache.
+constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -30,13 +35,28 @@ bool all_digits(Word word) {
 // The eight digits at `p`, as byte values 0 to 9 with the last digit in the lowest byte: the
 // byte order of a number, whatever the machine's.
 Word digits_in_order(const char* p) {
+  const Word values = load_word(p) - kEveryByte * '0';
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_bswap64(values);
+#elif defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  return values;
+#else
   Word digits = 0;
   for (int k = 0; k < 8; ++k) digits |= static_cast<Word>(p[k] - '0') << (8 * (7 - k));
   return digits;
+#endif
 }
 
 void store_digits(char* p, Word digits) {
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  const Word text = __builtin_bswap64(digits) + kEveryByte * '0';
+  std::memcpy(p, &text, sizeof text);
+#elif defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  const Word text = digits + kEveryByte * '0';
+  std::memcpy(p, &text, sizeof text);
+#else
   for (int k = 0; k < 8; ++k) p[k] = static_cast<char>('0' + ((digits >> (8 * (7 - k))) & 0xFF));
+#endif
 }
 
 // `a` - `b` - `borrow` on eight digits a byte. The word subtraction borrows 256 where a digit
@@ -49,32 +69,52 @@ Word subtract_eight(Word a, Word b, int& borrow) {
   return raw - borrowed * 246;
 }
 
-// `larger` - `smaller` for magnitudes with `larger` >= `smaller`, without leading zeros; zero is
-// the empty text. Once `smaller` is used up and nothing is borrowed any more, the rest of
-// `larger` is copied as it stands: when `smaller` is a head of `larger`, that is most of the work.
-std::string subtract_magnitudes(std::string_view larger, std::string_view smaller) {
-  std::string result(larger.size(), '0');
-  std::size_t i = larger.size();
-  std::size_t j = smaller.size();
-  int borrow = 0;
-  while (i >= 8 && j >= 8) {
+// Digits `begin` to `end` of `larger` - `smaller`, magnitudes with `larger` >= `smaller` and
+// `smaller` aligned with the right end of `larger`, with `borrow` coming in from the right of
+// `end`: written to `out`, and the borrow going out on the left of `begin` returned. Where
+// `smaller` is used up and nothing is borrowed any more, `larger` is copied as it stands: when
+// `smaller` is a head of `larger`, that is most of the work.
+int subtract_range(std::string_view larger, std::string_view smaller, std::size_t begin,
+                   std::size_t end, int borrow, char* out) {
+  const std::size_t offset = larger.size() - smaller.size();
+  std::size_t i = end;
+  while (i >= begin + 8 && i >= offset + 8) {
     i -= 8;
-    j -= 8;
-    store_digits(&result[i],
-                 subtract_eight(digits_in_order(&larger[i]), digits_in_order(&smaller[j]), borrow));
+    store_digits(out + (i - begin), subtract_eight(digits_in_order(&larger[i]),
+                                                   digits_in_order(&smaller[i - offset]), borrow));
   }
-  while (i > 0) {
-    if (j == 0 && borrow == 0) {
-      std::copy(larger.begin(), larger.begin() + static_cast<std::ptrdiff_t>(i), result.begin());
-      break;
-    }
+  while (i > begin && (i > offset || borrow != 0)) {
     --i;
-    const int digit = (larger[i] - '0') - borrow - (j > 0 ? smaller[--j] - '0' : 0);
+    const int digit = (larger[i] - '0') - borrow - (i >= offset ? smaller[i - offset] - '0' : 0);
     borrow = digit < 0 ? 1 : 0;
-    result[i] = static_cast<char>('0' + digit + 10 * borrow);
+    out[i - begin] = static_cast<char>('0' + digit + 10 * borrow);
   }
-  result.erase(0, std::min(result.find_first_not_of('0'), result.size()));
-  return result;
+  std::memcpy(out, larger.data() + begin, i - begin);
+  return borrow;
+}
+
+// The borrow that comes into the digit left of `begin` when `larger` - `smaller` is worked out
+// from the right (`smaller` aligned with the right end of `larger`): 1 when the digits of
+// `larger` from `begin` on, read as a number, are smaller than those of `smaller` under them.
+// `borrow_from_end` is the answer for the digits from `end` on; the digits from `begin` to `end`
+// decide it unless they are the same in both.
+int borrow_into(std::string_view larger, std::string_view smaller, std::size_t begin,
+                std::size_t end, int borrow_from_end) {
+  const std::size_t offset = larger.size() - smaller.size();
+  if (begin < offset) {
+    // Where `smaller` has no digits it has zeros: any other digit of `larger` there decides.
+    const std::size_t stop = std::min(end, offset);
+    if (larger.substr(begin, stop - begin).find_first_not_of('0') != std::string_view::npos) {
+      return 0;
+    }
+    begin = stop;
+  }
+  if (begin < end) {
+    const int order = std::memcmp(larger.data() + begin, smaller.data() + (begin - offset),
+                                  end - begin);
+    if (order != 0) return order < 0 ? 1 : 0;
+  }
+  return borrow_from_end;
 }
 
 }  // namespace
@@ -112,9 +152,37 @@ DecimalValue parse_decimal(std::string_view text) {
   return value;
 }
 
-std::string difference(DecimalValue whole, DecimalValue head) {
-  std::string result = subtract_magnitudes(whole.digits, head.digits);
-  if (result.empty()) return "0";
-  if (whole.negative) result.insert(result.begin(), '-');
-  return result;
+void difference(DecimalValue whole, DecimalValue head, const PieceWriter& write) {
+  const std::string_view larger = whole.digits;
+  const std::string_view smaller = head.digits;
+  const std::size_t size = larger.size();
+  // The result goes out in pieces counted from the right, so that a number of millions of digits
+  // needs no text of them: first the borrow into each piece is found, right to left, by
+  // comparing digits, then each piece is worked out, left to right, in one small buffer.
+  const std::size_t pieces = size == 0 ? 0 : (size - 1) / kPieceSize + 1;
+  std::string digits(std::min(size, kPieceSize), '0');
+  // A short number is one piece, with nothing borrowed into it and nothing to allocate.
+  std::vector<int> borrow_in(pieces > 1 ? pieces : 0, 0);
+  for (std::size_t k = 1; k < pieces; ++k) {
+    const std::size_t end = size - (k - 1) * kPieceSize;
+    borrow_in[k] = borrow_into(larger, smaller, end - kPieceSize, end, borrow_in[k - 1]);
+    // Past `smaller`, a piece passes a borrow on only if it is all zeros; with none, no more come.
+    if (borrow_in[k] == 0 && end - kPieceSize <= size - smaller.size()) break;
+  }
+  bool leading = true;
+  for (std::size_t k = pieces; k-- > 0;) {
+    const std::size_t end = size - k * kPieceSize;
+    const std::size_t begin = k + 1 == pieces ? 0 : end - kPieceSize;
+    subtract_range(larger, smaller, begin, end, k < borrow_in.size() ? borrow_in[k] : 0,
+                   &digits[0]);
+    std::string_view piece(digits.data(), end - begin);
+    if (leading) {
+      piece.remove_prefix(std::min(piece.find_first_not_of('0'), piece.size()));
+      if (piece.empty()) continue;
+      if (whole.negative) write("-");
+      leading = false;
+    }
+    write(piece);
+  }
+  if (leading) write("0");
 }

@@ -3,6 +3,7 @@
 #define FRAZIONE_CONVERSION_DECIMAL_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,14 @@ DecimalValue parse_decimal(std::string_view text);
 /// Whether `value` is zero.
 inline bool is_zero(DecimalValue value) { return value.digits.empty(); }
 
-/// `whole` minus `head`, exact, in plain decimal: a "-" directly ahead of a negative result, "0"
-/// for zero. `head` must be zero or of the same sign as `whole`, and no larger in magnitude, as
-/// it is when its digits are `whole`'s digits with some taken off the end. The cost is linear
-/// in the number of digits.
-std::string difference(DecimalValue whole, DecimalValue head);
+/// Takes the pieces of a text, in order.
+using PieceWriter = std::function<void(std::string_view)>;
+
+/// `whole` minus `head`, exact, in plain decimal (a "-" directly ahead of a negative result, "0"
+/// for zero), handed to `write` in pieces of up to 64 KiB, so that a result of millions of
+/// digits is never held whole. `head` must be zero or of the same sign as `whole`, and no larger
+/// in magnitude, as it is when its digits are `whole`'s digits with some taken off the end. The
+/// cost is linear in the number of digits.
+void difference(DecimalValue whole, DecimalValue head, const PieceWriter& write);
 
 #endif  // FRAZIONE_CONVERSION_DECIMAL_H_

@@ -52,6 +52,17 @@ TEST(DecimalValue, ReadsSignAndEveryDigit) {
   }
 }
 
+std::string difference_of(const std::string& whole, const std::string& head,
+                          std::size_t* pieces = nullptr) {
+  std::string text;
+  difference(parse_decimal(whole), parse_decimal(head), [&](std::string_view piece) {
+    EXPECT_FALSE(piece.empty());
+    text.append(piece);
+    if (pieces != nullptr) ++*pieces;
+  });
+  return text;
+}
+
 struct DifferenceCase {
   std::string whole;
   std::string head;
@@ -81,17 +92,37 @@ const DifferenceCase kDifferenceCases[] = {
 
 TEST(Difference, IsExactForTheFractionsNumbers) {
   for (const DifferenceCase& c : kDifferenceCases) {
-    EXPECT_EQ(difference(parse_decimal(c.whole), parse_decimal(c.head)), c.difference)
-        << c.whole << " - " << c.head;
+    EXPECT_EQ(difference_of(c.whole, c.head), c.difference) << c.whole << " - " << c.head;
   }
 }
 
 TEST(Difference, OfAMillionDigitsBorrowsAllTheWay) {
-  // 10^1000000 - 10^999999 is nine followed by 999,999 zeros; 10^1000000 - 1 borrows all the way.
+  // 10^1000000 - 10^999999 is nine followed by 999,999 zeros; 10^1000000 - 1 borrows all the
+  // way, across every piece, and loses its leading digit.
   const std::string power = "1" + std::string(1000000, '0');
-  EXPECT_EQ(difference(parse_decimal(power), parse_decimal(power.substr(0, 1000000))),
-            "9" + std::string(999999, '0'));
-  EXPECT_EQ(difference(parse_decimal(power), parse_decimal("1")), std::string(1000000, '9'));
+  std::size_t pieces = 0;
+  EXPECT_EQ(difference_of(power, power.substr(0, 1000000), &pieces), "9" + std::string(999999, '0'));
+  EXPECT_GT(pieces, 10u);
+  EXPECT_EQ(difference_of(power, "1"), std::string(1000000, '9'));
+  EXPECT_EQ(difference_of("-" + power, "-1"), "-" + std::string(1000000, '9'));
+}
+
+// Long results cross the edges of the pieces they go out in: borrows that run across an edge,
+// and leading zeros that fill whole pieces.
+TEST(Difference, AcrossThePiecesOfALongResult) {
+  const std::size_t piece = std::size_t{64} * 1024;
+  for (std::size_t size : {piece - 1, piece, piece + 1, 2 * piece, 3 * piece + 5}) {
+    SCOPED_TRACE(size);
+    const std::string power = "1" + std::string(size, '0');  // 10^size
+    EXPECT_EQ(difference_of(power, power.substr(0, size)), "9" + std::string(size - 1, '0'));
+    EXPECT_EQ(difference_of(power + "0", power), "9" + std::string(size, '0'));
+    // 10^size + 5 - 6: a borrow from the last digit through every zero.
+    EXPECT_EQ(difference_of("1" + std::string(size - 1, '0') + "5", "6"), std::string(size, '9'));
+    // Equal but for the last digit: every piece but the last is zeros.
+    EXPECT_EQ(difference_of(std::string(size, '7') + "5", std::string(size, '7') + "0"), "5");
+    EXPECT_EQ(difference_of("-" + std::string(size, '7') + "5", "-" + std::string(size, '7') + "5"),
+              "0");
+  }
 }
 
 // Checks differences of random numbers modulo a prime, a route that shares nothing with the
@@ -119,7 +150,7 @@ TEST(Difference, AgreesWithArithmeticModuloAPrime) {
       whole += static_cast<char>(kind == 0 ? '9' : kind == 1 ? '0' : '0' + random(10));
     }
     const std::string head = whole.substr(0, random(whole.size() + 1));
-    const std::string d = difference(parse_decimal(whole), parse_decimal(head));
+    const std::string d = difference_of(whole, head);
     const DecimalValue value = parse_decimal(d);
     ASSERT_EQ(d, is_zero(value) ? "0" : (value.negative ? "-" : "") + std::string(value.digits))
         << "not in plain decimal: " << d;

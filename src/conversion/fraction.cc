@@ -25,7 +25,4 @@ Fraction::Fraction(std::string_view integer, std::string_view antiper, std::stri
   const std::size_t first = static_cast<std::size_t>(val_tutto.digits.data() - tutto.data());
   val_sott.digits = val_tutto.digits.substr(0, sott.size() > first ? sott.size() - first : 0);
   val_sott.negative = val_tutto.negative && !is_zero(val_sott);
-  // sott is the start of tutto, so its digits are a head of tutto's and its sign the same (or
-  // it is zero): what difference needs.
-  if (has_period) numerator = difference(val_tutto, val_sott);
 }

@@ -25,8 +25,9 @@ struct Denominator {
 Denominator denominatore(std::string_view antiper, std::string_view period);
 
 /// The values of one number's fraction, computed from its integer, antiperiod and period texts:
-/// (val_tutto - val_sott) / val_denom with a period, val_sott / val_denom without one. The
-/// values view `tutto`, so a Fraction stays where it was built.
+/// (val_tutto - val_sott) / val_denom with a period, val_sott / val_denom without one; the
+/// numerator of the first is `difference(val_tutto, val_sott, ...)`, which `sott` being the
+/// start of `tutto` allows. The values view `tutto`, so a Fraction stays where it was built.
 struct Fraction {
   Fraction(std::string_view integer, std::string_view antiper, std::string_view period);
   Fraction(const Fraction&) = delete;
@@ -38,7 +39,6 @@ struct Fraction {
   DecimalValue val_sott;  ///< the decimal value of `sott`
   Denominator val_denom;  ///< the denominator
   bool has_period;        ///< whether the period is present
-  std::string numerator;  ///< with a period, `val_tutto` - `val_sott` in plain decimal; else empty
 };
 
 #endif  // FRAZIONE_CONVERSION_FRACTION_H_

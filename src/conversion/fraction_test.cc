@@ -55,20 +55,19 @@ struct FractionCase {
   std::string integer, antiper, period;
   std::string tutto, sott, val_denom;
   bool has_period;
-  std::string numerator;
 };
 
 const FractionCase kFractionCases[] = {
-    {"5", "34", "567", "534567", "534", "99900", true, "534033"},
-    {"0", "", "3", "03", "0", "9", true, "3"},
-    {"-5", "", "3", "-53", "-5", "9", true, "-48"},
-    {"-0", "", "3", "-03", "-0", "9", true, "-3"},
-    {"5", " ", " ", "5  ", "5 ", "1", false, ""},
-    {"1", "5", "0", "150", "15", "10", false, ""},
-    {"1", "2", "", "12", "12", "10", false, ""},
+    {"5", "34", "567", "534567", "534", "99900", true},
+    {"0", "", "3", "03", "0", "9", true},
+    {"-5", "", "3", "-53", "-5", "9", true},
+    {"-0", "", "3", "-03", "-0", "9", true},
+    {"5", " ", " ", "5  ", "5 ", "1", false},
+    {"1", "5", "0", "150", "15", "10", false},
+    {"1", "2", "", "12", "12", "10", false},
 };
 
-TEST(FractionValues, JoinTheComponentTextsAndSubtract) {
+TEST(FractionValues, JoinTheComponentTexts) {
   for (const FractionCase& c : kFractionCases) {
     SCOPED_TRACE(c.integer + "|" + c.antiper + "|" + c.period);
     const Fraction fraction(c.integer, c.antiper, c.period);
@@ -76,14 +75,32 @@ TEST(FractionValues, JoinTheComponentTextsAndSubtract) {
     EXPECT_EQ(fraction.sott, c.sott);
     EXPECT_EQ(digits_of(fraction.val_denom), c.val_denom);
     EXPECT_EQ(fraction.has_period, c.has_period);
-    EXPECT_EQ(fraction.numerator, c.numerator);
   }
 }
 
-TEST(FractionValues, FallbacksAddNothingToTheValues) {
-  const Fraction fraction("5", " ", " ");
-  EXPECT_EQ(fraction.val_tutto.digits, "5");
-  EXPECT_EQ(fraction.val_sott.digits, "5");
+struct ValuesCase {
+  std::string integer, antiper, period;
+  std::string val_tutto, val_sott;  // sign and digits
+};
+
+const ValuesCase kValuesCases[] = {
+    {"5", "34", "567", "534567", "534"},
+    {"5", " ", " ", "5", "5"},        // fallbacks add nothing
+    {"-5", "", "3", "-53", "-5"},
+    {"-0", "", "3", "-3", ""},        // a zero has no sign
+    {"0", "00", "7", "7", ""},        // leading zeros run into the period
+    {"  +12", "3", "4", "1234", "123"},
+};
+
+TEST(FractionValues, ReadFromTheJoinedTexts) {
+  for (const ValuesCase& c : kValuesCases) {
+    SCOPED_TRACE(c.integer + "|" + c.antiper + "|" + c.period);
+    const Fraction fraction(c.integer, c.antiper, c.period);
+    EXPECT_EQ((fraction.val_tutto.negative ? "-" : "") + std::string(fraction.val_tutto.digits),
+              c.val_tutto);
+    EXPECT_EQ((fraction.val_sott.negative ? "-" : "") + std::string(fraction.val_sott.digits),
+              c.val_sott);
+  }
 }
 
 }  // namespace

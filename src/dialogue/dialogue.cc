@@ -52,7 +52,8 @@ void write_fraction_line(Console& console, const Fraction& fraction) {
     console.write(")/");
     write_denominator(console, fraction.val_denom);
     console.write(" = ");
-    console.write(fraction.numerator);
+    difference(fraction.val_tutto, fraction.val_sott,
+               [&console](std::string_view piece) { console.write(piece); });
   } else {
     write_value(console, fraction.val_sott);
     console.write(")");

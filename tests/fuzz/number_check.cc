@@ -143,7 +143,10 @@ std::string check_number(std::string_view numero) {
   if (fraction.has_period != typed.has_period()) return "period present disagrees";
   const Denominator d = fraction.val_denom;
   const std::string denominator = (d.nines > 0 ? std::string(d.nines, '9') : "1") + std::string(d.zeros, '0');
-  return check_value(typed, fraction.has_period ? fraction.numerator : plain(fraction.val_sott),
+  std::string numerator;
+  difference(fraction.val_tutto, fraction.val_sott,
+             [&numerator](std::string_view piece) { numerator.append(piece); });
+  return check_value(typed, fraction.has_period ? numerator : plain(fraction.val_sott),
                      denominator, plain(fraction.val_tutto), plain(fraction.val_sott));
 }
 
