@@ -142,9 +142,11 @@ TEST(Difference, AgreesWithArithmeticModuloAPrime) {
     state = state * 6364136223846793005u + 1442695040888963407u;
     return (state >> 33) % n;
   };
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < 20100; ++round) {
     std::string whole = random(3) == 0 ? "-" : "";
-    for (std::uint64_t k = random(40); k > 0; --k) {
+    // Short numbers, then a hundred that span several of the 64 KiB pieces a result goes out in.
+    const std::uint64_t length = round < 20000 ? random(40) : 65536 * random(4) + random(64);
+    for (std::uint64_t k = length; k > 0; --k) {
       // Runs of nines and zeros make long borrows.
       const std::uint64_t kind = random(4);
       whole += static_cast<char>(kind == 0 ? '9' : kind == 1 ? '0' : '0' + random(10));
