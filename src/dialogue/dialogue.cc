@@ -9,9 +9,11 @@
 
 namespace {
 
+// The instructions, and the empty line ahead of the prompt. The prompt is a text of its own, for
+// the line editor to show and to redraw.
 constexpr std::string_view kInstructions =
     "\nIns un n. usando il . come indicat.dec. e ( ) per la parte periodica"
-    "\nEs.:  5.34(567)  5:intero  34:antiperiodo  567:periodo";
+    "\nEs.:  5.34(567)  5:intero  34:antiperiodo  567:periodo\n\n";
 
 constexpr std::string_view kPrompt = "numero ? ";
 
@@ -68,7 +70,6 @@ void run_dialogue(Console& console) {
   std::string_view line;
   for (;;) {
     console.write(kInstructions);
-    console.write("\n\n");
     if (!console.read_line(kPrompt, line)) {
       // Input is over: end the prompt's line and stop.
       console.write("\n");
