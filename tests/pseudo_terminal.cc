@@ -163,12 +163,6 @@ bool Terminal::wait_for(const std::string& text, int times) {
   return true;
 }
 
-bool Terminal::answer(const std::string& number) {
-  if (!wait_for("numero ? ", count("numero ? ") + 1)) return false;
-  type(number + "\r");
-  return wait_for("Fine\r\n", count("Fine\r\n") + 1);
-}
-
 int Terminal::wait_for_end() {
   const long deadline = now_ms() + time_limit_ms_;
   for (;;) {

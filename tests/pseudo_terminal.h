@@ -37,8 +37,6 @@ class Terminal {
   void type(const std::string& keys);
   /// Reads the screen until it holds `text` `times` times; false after the time limit without.
   bool wait_for(const std::string& text, int times = 1);
-  /// Waits for the prompt, types `number` and Enter, and waits for the menu.
-  bool answer(const std::string& number);
   /// Waits for the program to end; the raw wait status, or -1 after the time limit.
   int wait_for_end();
 
@@ -54,6 +52,8 @@ class Terminal {
 
   /// Everything the terminal has shown so far.
   const std::string& screen() const { return screen_; }
+  /// How many times the screen holds `text` so far.
+  int count(const std::string& text) const;
   /// Everything the program wrote to standard error so far.
   std::string errors();
   /// Bytes typed but read by nobody.
@@ -64,7 +64,6 @@ class Terminal {
 
  private:
   bool read_screen(int timeout_ms);
-  int count(const std::string& text) const;
 
   int master_ = -1;
   int slave_ = -1;

@@ -29,6 +29,21 @@ const std::string kLineEditor = FRAZIONE_LINE_EDITOR_IN_USE;
 
 const std::string kMenuEnd = "Fine\r\n";
 
+// Waits until the prompt shows for the `times`th time and, where there is a line editor, until
+// it has taken the terminal: keys typed before that would meet the terminal's own line editing.
+bool wait_for_prompt(Terminal& terminal, int times = 1) {
+  return terminal.wait_for("numero ? ", times) &&
+         (kLineEditor == "none" || terminal.wait_for_single_keys());
+}
+
+// Waits for the next prompt, types `number` and Enter, and waits for the menu behind it.
+bool answer(Terminal& terminal, const std::string& number) {
+  const int menus = terminal.count(kMenuEnd);
+  if (!wait_for_prompt(terminal, terminal.count("numero ? ") + 1)) return false;
+  terminal.type(number + "\r");
+  return terminal.wait_for(kMenuEnd, menus + 1);
+}
+
 // How every session here must end: through `signal_number`, or with status 0 when it is 0; the
 // terminal's settings as they were, no byte left typed ahead for the shell, and nothing on
 // standard error.
@@ -85,7 +100,7 @@ class OutputFile {
 
 TEST(Terminal, NumberIsEchoedAndTheKeyIsNot) {
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.answer("5.34(567)"));
+  ASSERT_TRUE(answer(terminal, "5.34(567)"));
   terminal.type("q");
   expect_end(terminal);
   // The prompt is followed by the number as the terminal echoed it, then by the program's own
@@ -98,7 +113,7 @@ TEST(Terminal, NumberIsEchoedAndTheKeyIsNot) {
 
 TEST(Terminal, LineEditingAtThePrompt) {
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  ASSERT_TRUE(wait_for_prompt(terminal));
   terminal.type("5.9\x7f" "34(567)\r");  // 9 typed, then erased with the erase key
   ASSERT_TRUE(terminal.wait_for(kMenuEnd));
   EXPECT_NE(terminal.screen().find("Antiperiodo : 34\r\n"), std::string::npos);
@@ -108,9 +123,9 @@ TEST(Terminal, LineEditingAtThePrompt) {
 
 TEST(Terminal, SpaceStartsANewCycleAndCtrlDAtThePromptEnds) {
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.answer("1.2(3)"));
+  ASSERT_TRUE(answer(terminal, "1.2(3)"));
   terminal.type(" ");
-  ASSERT_TRUE(terminal.wait_for("numero ? ", 2));
+  ASSERT_TRUE(wait_for_prompt(terminal, 2));
   terminal.type("\x04");
   expect_end(terminal);
   // libedit shows the Ctrl-D it ends on; the terminal's own line input and Readline do not.
@@ -150,7 +165,7 @@ TEST(Terminal, EveryOtherKeyEndsWithNothingOfItLeftBehind) {
     TerminalOptions options;
     options.utf8 = c.utf8;
     Terminal terminal(program, options);
-    ASSERT_TRUE(terminal.answer("5"));
+    ASSERT_TRUE(answer(terminal, "5"));
     terminal.type(c.keys);
     expect_end(terminal, 0, c.left_for_the_shell);
     EXPECT_TRUE(ends_with(terminal.screen(), kMenuEnd));
@@ -161,14 +176,14 @@ TEST(Terminal, InterruptKeyEndsThroughTheSignal) {
   {
     SCOPED_TRACE("at the menu");
     Terminal terminal(program);
-    ASSERT_TRUE(terminal.answer("5"));
+    ASSERT_TRUE(answer(terminal, "5"));
     terminal.type("\x03");
     expect_end(terminal, SIGINT);
   }
   {
     SCOPED_TRACE("at the prompt");
     Terminal terminal(program);
-    ASSERT_TRUE(terminal.wait_for("numero ? "));
+    ASSERT_TRUE(wait_for_prompt(terminal));
     terminal.type("\x03");
     expect_end(terminal, SIGINT);
   }
@@ -178,7 +193,7 @@ TEST(Terminal, OtherSignalsAtTheMenuRestoreTheTerminal) {
   for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal_number));
     Terminal terminal(program);
-    ASSERT_TRUE(terminal.answer("5"));
+    ASSERT_TRUE(answer(terminal, "5"));
     // The menu shows only once the terminal is switched to single keys.
     if (signal_number == SIGQUIT) {
       terminal.type("\x1c");  // the quit key
@@ -193,7 +208,7 @@ TEST(Terminal, CtrlZAtTheMenuRestoresAndFgGoesOnWaiting) {
   TerminalOptions options;
   options.job_control = true;
   Terminal terminal(program, options);
-  ASSERT_TRUE(terminal.answer("5"));
+  ASSERT_TRUE(answer(terminal, "5"));
   stop_and_continue(terminal);
   terminal.type("\x1b[B");
   expect_end(terminal);
@@ -222,7 +237,7 @@ TEST(Terminal, CtrlZRightAfterTheKeyWaitLeavesLineMode) {
 
 TEST(Terminal, KeyTypedAheadIsTakenAtOnce) {
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  ASSERT_TRUE(wait_for_prompt(terminal));
   terminal.type("5\r 6\rq");
   ASSERT_TRUE(terminal.wait_for("Periodo : ", 2));
   expect_end(terminal);
@@ -280,9 +295,9 @@ TEST_F(LineEditor, KeysEditTheLineAndWalkTheHistory) {
   for (const EditCase& c : kEditCases) {
     SCOPED_TRACE(c.name);
     Terminal terminal(program);
-    ASSERT_TRUE(terminal.answer("1.2(3)"));
+    ASSERT_TRUE(answer(terminal, "1.2(3)"));
     terminal.type(" ");
-    ASSERT_TRUE(terminal.wait_for("numero ? ", 2));
+    ASSERT_TRUE(wait_for_prompt(terminal, 2));
     terminal.type(c.keys);
     ASSERT_TRUE(terminal.wait_for(kMenuEnd, 2));
     const std::string second = terminal.screen().substr(terminal.screen().rfind("numero ? "));
@@ -294,7 +309,7 @@ TEST_F(LineEditor, KeysEditTheLineAndWalkTheHistory) {
 
 TEST_F(LineEditor, AnArrowAtAnEmptyPromptIsNoPartOfTheNumber) {
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  ASSERT_TRUE(wait_for_prompt(terminal));
   terminal.type("\x1b[A\x1b[C7\r");
   ASSERT_TRUE(terminal.wait_for(kMenuEnd));
   EXPECT_NE(terminal.screen().find("Frazione generatrice = (7)/1"), std::string::npos);
@@ -304,10 +319,10 @@ TEST_F(LineEditor, AnArrowAtAnEmptyPromptIsNoPartOfTheNumber) {
 
 TEST_F(LineEditor, TheHistoryKeepsNeitherEmptyLinesNorRepeats) {
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.answer("1.(3)"));
+  ASSERT_TRUE(answer(terminal, "1.(3)"));
   for (const char* number : {"2.(3)", "2.(3)", ""}) {
     terminal.type(" ");
-    ASSERT_TRUE(terminal.answer(number));
+    ASSERT_TRUE(answer(terminal, number));
   }
   // Up, Up: past the empty line and the repeat to the first number.
   terminal.type(" \x1b[A\x1b[A\r");
@@ -321,7 +336,7 @@ TEST_F(LineEditor, TheHistoryKeepsNeitherEmptyLinesNorRepeats) {
 TEST_F(LineEditor, ALongNumberTypedInOneGoArrivesWhole) {
   const std::string digits(20000, '6');
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  ASSERT_TRUE(wait_for_prompt(terminal));
   terminal.type("0.(" + digits + ")\r");
   ASSERT_TRUE(terminal.wait_for(kMenuEnd));
   EXPECT_NE(terminal.screen().find("Frazione generatrice = (" + digits + "-0)/" +
@@ -333,7 +348,7 @@ TEST_F(LineEditor, ALongNumberTypedInOneGoArrivesWhole) {
 
 TEST_F(LineEditor, CtrlCWhileEditingEndsThroughTheSignal) {
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  ASSERT_TRUE(wait_for_prompt(terminal));
   terminal.type("12.5");
   ASSERT_TRUE(terminal.wait_for("numero ? 12.5"));
   terminal.type("\x1b[D\x03");
@@ -344,7 +359,7 @@ TEST_F(LineEditor, OtherSignalsWhileEditingEndThroughTheSignal) {
   for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal_number));
     Terminal terminal(program);
-    ASSERT_TRUE(terminal.wait_for("numero ? "));
+    ASSERT_TRUE(wait_for_prompt(terminal));
     terminal.type("12.5");
     ASSERT_TRUE(terminal.wait_for("numero ? 12.5"));
     if (signal_number == SIGQUIT) {
@@ -359,7 +374,7 @@ TEST_F(LineEditor, OtherSignalsWhileEditingEndThroughTheSignal) {
 TEST_F(LineEditor, AWindowResizeKeepsTheLine) {
   const std::string digits(150, '3');
   Terminal terminal(program);
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  ASSERT_TRUE(wait_for_prompt(terminal));
   terminal.type("0.(" + digits);
   ASSERT_TRUE(terminal.wait_for(digits.substr(0, 60)));
   terminal.resize(24, 40);
@@ -374,7 +389,7 @@ TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   TerminalOptions options;
   options.job_control = true;
   Terminal terminal(program, options);
-  ASSERT_TRUE(terminal.wait_for("numero ? "));
+  ASSERT_TRUE(wait_for_prompt(terminal));
   terminal.type("3.14");
   ASSERT_TRUE(terminal.wait_for("numero ? 3.14"));
   stop_and_continue(terminal);
@@ -397,9 +412,9 @@ TEST_F(LineEditor, WritesNoFile) {
   options.environment.push_back(std::string("HOME=") + home);
   {
     Terminal terminal(program, options);
-    ASSERT_TRUE(terminal.answer("1.2(3)"));
+    ASSERT_TRUE(answer(terminal, "1.2(3)"));
     terminal.type(" ");
-    ASSERT_TRUE(terminal.answer("\x1b[A"));
+    ASSERT_TRUE(answer(terminal, "\x1b[A"));
     terminal.type("q");
     expect_end(terminal);
   }
