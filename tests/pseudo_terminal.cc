@@ -17,6 +17,8 @@
 
 #include <cstring>
 
+#include "run_program.h"
+
 namespace {
 
 // Milliseconds since some fixed point, for the time limits below.
@@ -45,12 +47,7 @@ bool same_settings(const struct termios& a, const struct termios& b) {
   if (slave > STDERR_FILENO) close(slave);
   if (errors > STDERR_FILENO) close(errors);
   for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
-  std::vector<char*> argv;
-  argv.reserve(command.size() + 1);
-  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  _exit(127);
+  exec_program(command);
 }
 
 // The shell: runs the program as its foreground job, takes the terminal back when the job

@@ -26,6 +26,15 @@ void connect(int fd, const Redirection& redirection, int pipe_end, int flags) {
 
 }  // namespace
 
+void exec_program(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
 RunResult run_program(const std::vector<std::string>& argv, const std::string& input,
                       const RunOptions& options) {
   int to_child[2], from_child[2], errors[2];
@@ -44,12 +53,7 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
     for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) {
       close(fd);
     }
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
+    exec_program(argv);
   }
   close(to_child[0]);
   close(from_child[1]);

@@ -30,6 +30,10 @@ struct RunResult {
   std::size_t input_taken = 0;  ///< how much of the input the child's pipe accepted
 };
 
+/// Replaces this process with the program `argv` names, found on PATH as the shell does; exits
+/// with status 127 if it cannot be started.
+[[noreturn]] void exec_program(const std::vector<std::string>& argv);
+
 /// Runs `argv` with `input` on standard input and standard output collected, as `options` say.
 RunResult run_program(const std::vector<std::string>& argv, const std::string& input,
                       const RunOptions& options = {});
