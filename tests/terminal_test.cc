@@ -317,6 +317,21 @@ TEST_F(LineEditor, AnArrowAtAnEmptyPromptIsNoPartOfTheNumber) {
   expect_end(terminal);
 }
 
+// A character outside ASCII makes the number malformed, and must not vanish from it on the way.
+TEST_F(LineEditor, ACharacterOutsideAsciiIsNeverDropped) {
+  Terminal terminal(program);
+  ASSERT_TRUE(wait_for_prompt(terminal));
+  terminal.type("5\xc3\xa8" "3.1\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  // Readline keeps the bytes as typed; libedit cannot, and shows each of them as "?".
+  const std::string integer = kLineEditor == "libedit" ? "5??3" : "5\xc3\xa8" "3";
+  EXPECT_NE(terminal.screen().find("Intero : " + integer + "\r\n"), std::string::npos);
+  EXPECT_NE(terminal.screen().find("Numero non valido"), std::string::npos);
+  EXPECT_EQ(terminal.screen().find("Frazione generatrice"), std::string::npos);
+  terminal.type("q");
+  expect_end(terminal);
+}
+
 TEST_F(LineEditor, TheHistoryKeepsNeitherEmptyLinesNorRepeats) {
   Terminal terminal(program);
   ASSERT_TRUE(answer(terminal, "1.(3)"));

@@ -46,15 +46,25 @@ int wait_for_byte(FILE* stream) {
 
 int next_byte(FILE* stream) {
   std::string& bytes = *typed.bytes;
-  if (typed.next < bytes.size()) return static_cast<unsigned char>(bytes[typed.next++]);
-  bytes.clear();
-  typed.next = 0;
-  const int byte = wait_for_byte(stream);
-  if (byte >= 0 && has_input(STDIN_FILENO, 0)) {
-    bytes.resize(kReadSize);
-    const ssize_t got = read_some(STDIN_FILENO, &bytes[0], kReadSize);
-    bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  int byte = 0;
+  if (typed.next < bytes.size()) {
+    byte = static_cast<unsigned char>(bytes[typed.next++]);
+  } else {
+    bytes.clear();
+    typed.next = 0;
+    byte = wait_for_byte(stream);
+    if (byte >= 0 && has_input(STDIN_FILENO, 0)) {
+      bytes.resize(kReadSize);
+      const ssize_t got = read_some(STDIN_FILENO, &bytes[0], kReadSize);
+      bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
   }
+#if defined(FRAZIONE_LIBEDIT)
+  // libedit takes each byte for a character of its own and, in the program's C locale, drops
+  // any above 0x7F from the line it hands back: "5è3.1" would come back as 53.1, a number that
+  // was not typed. Such a byte reaches it as "?", which keeps the line as malformed as typed.
+  if (byte > 0x7F) byte = '?';
+#endif
   return byte;
 }
 
@@ -101,6 +111,8 @@ void start() {
   rl_readline_name = "frazione";
   rl_instream = stdin;
   rl_outstream = stdout;
+  // Set before the library starts: libedit looks at it only then.
+  rl_getc_function = next_byte;
   start_library();
 #if !defined(FRAZIONE_LIBEDIT)
   // Readline's own settings, made after the user's init file has been read so that it cannot
@@ -112,7 +124,6 @@ void start() {
   rl_variable_bind("bell-style", "none");
   rl_input_available_hook = input_waiting;
 #endif
-  rl_getc_function = next_byte;
   // Tab inserts itself, as at a plain prompt, and completes nothing.
   rl_bind_key('\t', rl_insert);
   stifle_history(kHistoryEntries);
