@@ -59,10 +59,9 @@ class Terminal {
   /// Bytes typed but read by nobody.
   int pending_input() const;
   bool settings_unchanged() const;
-  /// Whether the terminal is in line mode now (ICANON).
-  bool in_line_mode() const;
 
  private:
+  bool in_line_mode() const;
   bool read_screen(int timeout_ms);
 
   int master_ = -1;

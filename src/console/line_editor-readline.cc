@@ -72,9 +72,7 @@ int next_byte(FILE* stream) {
 // Readline inserts a paste in large pieces, and draws the line once a piece, when it knows that
 // more input is waiting.
 int input_waiting() { return typed.next < typed.bytes->size() || has_input(STDIN_FILENO, 0) ? 1 : 0; }
-#endif
 
-#if !defined(FRAZIONE_LIBEDIT)
 // Readline gives the terminal back on Ctrl-Z and takes it again on fg, but leaves the screen as
 // the shell left it. A continue while editing is noted here, and once Readline has taken the
 // terminal again the prompt and the line are drawn anew below what the shell wrote.
