@@ -54,12 +54,63 @@ TEST(EndToEnd, EverySessionOfTheTable) {
   }
 }
 
-TEST(EndToEnd, ArgumentsAreIgnored) {
-  std::vector<std::string> with_arguments = program;
-  with_arguments.insert(with_arguments.end(), {"--help", "-x", "1.2(3)"});
-  const RunResult result = run_program(with_arguments, "5\nq");
-  EXPECT_EQ(result.out, line_ends(cycle("5", " ", " ", "(5)/1")));
-  expect_clean_end(result);
+// The answers to numbers given as arguments, written from the dialogue's rules.
+const std::string kAnswer534 =
+    "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\n"
+    "Frazione generatrice = (534567-534)/99900 = 534033/99900\n";
+const std::string kAnswerMinusHalf =
+    "Intero : -0\nAntiperiodo : 5\nPeriodo :  \n\nFrazione generatrice = (-5)/10\n";
+const std::string kAnswerMinusThird =
+    "Intero : -3\nAntiperiodo : \nPeriodo : 3\n\nFrazione generatrice = (-33--3)/9 = -30/9\n";
+const std::string kAnswerMalformed =
+    "Intero : 5\nAntiperiodo : 3.4\nPeriodo :  \n\n"
+    "Numero non valido: usare cifre, il . decimale e ( ) per la parte periodica\n";
+const std::string kWrongBogus =
+    "frazione: opzione sconosciuta '--bogus'; 'frazione --help' spiega l'uso\n";
+const std::string kUsageStart = "Uso: frazione [OPZIONE]... [NUMERO]...\n";
+
+struct ArgumentsCase {
+  std::vector<std::string> arguments;
+  std::string out;  // for --help, how it begins
+  std::string err;
+  int exit_status;
+};
+
+const ArgumentsCase kArgumentsCases[] = {
+    {{"5.34(567)"}, kAnswer534, "", 0},
+    {{"5.34(567)", "-0.5"}, kAnswer534 + "\n" + kAnswerMinusHalf, "", 0},
+    {{"-3.(3)", "-.5"}, kAnswerMinusThird + "\n" + kAnswerMinusHalf, "", 0},
+    {{"5.3.4", "5.34(567)"}, kAnswerMalformed + "\n" + kAnswer534, "", 1},
+    {{"5.34(567)", "5.3.4"}, kAnswer534 + "\n" + kAnswerMalformed, "", 1},
+    {{"--", "5.34(567)"}, kAnswer534, "", 0},
+    {{"--version"}, "frazione " FRAZIONE_VERSION "\n", "", 0},
+    {{"-V"}, "frazione " FRAZIONE_VERSION "\n", "", 0},
+    {{"--help"}, kUsageStart, "", 0},
+    {{"-h", "5"}, kUsageStart, "", 0},
+    {{"--bogus"}, "", kWrongBogus, 2},
+    {{"5.34(567)", "--bogus"}, "", kWrongBogus, 2},
+};
+
+// Standard input holds a session that would answer other numbers, and more than a pipe holds:
+// it must be left unread.
+TEST(EndToEnd, NumbersAndOptionsOnTheCommandLine) {
+  const std::string session = "7\n" + std::string(300000, ' ') + "q";
+  for (const ArgumentsCase& c : kArgumentsCases) {
+    std::vector<std::string> command = program;
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    SCOPED_TRACE(command.back());
+    const RunResult result = run_program(command, session);
+    if (c.out == kUsageStart) {
+      EXPECT_EQ(result.out.substr(0, line_ends(c.out).size()), line_ends(c.out));
+      EXPECT_NE(result.out.find("--version"), std::string::npos);
+      EXPECT_NE(result.out.find("5.34(567)"), std::string::npos);
+    } else {
+      EXPECT_EQ(result.out, line_ends(c.out));
+    }
+    EXPECT_EQ(result.err, line_ends(c.err));
+    EXPECT_EQ(result.exit_status, c.exit_status);
+    EXPECT_LT(result.input_taken, session.size());
+  }
 }
 
 // Arithmetic modulo a prime, for checking huge numbers without a big-number library.

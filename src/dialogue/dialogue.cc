@@ -66,6 +66,27 @@ void write_fraction_line(Console& console, const Fraction& fraction) {
 
 }  // namespace
 
+bool write_answer(Console& console, std::string_view line) {
+  const std::string_view ins = number_text(line);
+  const std::string_view integer = intero(ins);
+  const std::string_view antiper = antiperiodo(ins);
+  const std::string_view period = periodo(ins);
+
+  console.write("Intero : ");
+  console.write(integer);
+  console.write("\nAntiperiodo : ");
+  console.write(antiper);
+  console.write("\nPeriodo : ");
+  console.write(period);
+  const bool well_formed = is_well_formed(ins);
+  if (well_formed) {
+    write_fraction_line(console, Fraction(integer, antiper, period));
+  } else {
+    console.write(kInvalidNotice);
+  }
+  return well_formed;
+}
+
 void run_dialogue(Console& console) {
   std::string_view line;
   for (;;) {
@@ -75,23 +96,19 @@ void run_dialogue(Console& console) {
       console.write("\n");
       return;
     }
-    const std::string_view ins = number_text(line);
-    const std::string_view integer = intero(ins);
-    const std::string_view antiper = antiperiodo(ins);
-    const std::string_view period = periodo(ins);
-
-    console.write("\nIntero : ");
-    console.write(integer);
-    console.write("\nAntiperiodo : ");
-    console.write(antiper);
-    console.write("\nPeriodo : ");
-    console.write(period);
-    if (is_well_formed(ins)) {
-      write_fraction_line(console, Fraction(integer, antiper, period));
-    } else {
-      console.write(kInvalidNotice);
-    }
+    console.write("\n");
+    write_answer(console, line);
     console.write(kMenu);
     if (console.read_key() != kSpaceKey) return;
   }
+}
+
+bool answer_numbers(Console& console, const std::vector<std::string_view>& numbers) {
+  bool all_well_formed = true;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) console.write("\n");
+    all_well_formed = write_answer(console, numbers[i]) && all_well_formed;
+    console.write("\n");
+  }
+  return all_well_formed;
 }

@@ -2,11 +2,24 @@
 #ifndef FRAZIONE_DIALOGUE_DIALOGUE_H_
 #define FRAZIONE_DIALOGUE_DIALOGUE_H_
 
+#include <string_view>
+#include <vector>
+
 class Console;
+
+/// Writes the answer to the number typed as `line`: its three component lines, then its
+/// fraction line or, for a malformed number, the notice; no line feed ahead or behind. Returns
+/// whether the number was well formed.
+bool write_answer(Console& console, std::string_view line);
 
 /// Runs the dialogue on `console`: instructions and prompt, one number read, its three
 /// components and its generating fraction, then the menu; Space starts another cycle, any other
 /// key or the end of input ends it. Returns with all output handed to `console`, not flushed.
 void run_dialogue(Console& console);
+
+/// Answers each of `numbers` in order as the dialogue does, with an empty line between two
+/// answers and a line feed behind the last, and reads nothing. Returns whether every number was
+/// well formed.
+bool answer_numbers(Console& console, const std::vector<std::string_view>& numbers);
 
 #endif  // FRAZIONE_DIALOGUE_DIALOGUE_H_

@@ -1,10 +1,36 @@
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "console/console.h"
+#include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 
-// Command-line arguments are ignored: the program has nothing to set.
-int main() {
+int main(int argc, char** argv) {
+  const CommandLine command =
+      parse_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (command.action == CommandLine::Action::kWrong) {
+    std::fprintf(stderr, "frazione: opzione sconosciuta '%s'; 'frazione --help' spiega l'uso\n",
+                 std::string(command.wrong_option).c_str());
+    return 2;
+  }
   const std::unique_ptr<Console> console = open_system_console();
-  run_dialogue(*console);
+  int status = 0;
+  switch (command.action) {
+    case CommandLine::Action::kHelp:
+      console->write(kUsage);
+      break;
+    case CommandLine::Action::kVersion:
+      console->write("frazione " FRAZIONE_VERSION "\n");
+      break;
+    case CommandLine::Action::kNumbers:
+      status = answer_numbers(*console, command.numbers) ? 0 : 1;
+      break;
+    default:
+      run_dialogue(*console);
+      break;
+  }
   console->flush();
-  return 0;
+  return status;
 }
