@@ -17,6 +17,7 @@ namespace dialogue_cases {
 
 using expected::cycle;
 using expected::kEndAtPrompt;
+using expected::kInstructions;
 using expected::kPrompt;
 using expected::malformed;
 
@@ -36,10 +37,10 @@ inline const DialogueCase kAll[] = {
     {"a high byte ends it", "5\n\xff", cycle("5", " ", " ", "(5)/1")},
     {"input ends at the key", "0.(3)\n", cycle("0", "", "3", "(3-0)/9 = 3/9")},
     {"input ends at the prompt", "0.(3)\n ",
-     cycle("0", "", "3", "(3-0)/9 = 3/9") + kPrompt + kEndAtPrompt},
-    {"no input at all", "", kPrompt + kEndAtPrompt},
-    {"a carriage return alone is no line", "\r", kPrompt + kEndAtPrompt},
-    {"carriage returns alone after a cycle", "5\n \r\r", cycle("5", " ", " ", "(5)/1") + kPrompt + kEndAtPrompt},
+     cycle("0", "", "3", "(3-0)/9 = 3/9") + kInstructions + kPrompt + kEndAtPrompt},
+    {"no input at all", "", kInstructions + kPrompt + kEndAtPrompt},
+    {"a carriage return alone is no line", "\r", kInstructions + kPrompt + kEndAtPrompt},
+    {"carriage returns alone after a cycle", "5\n \r\r", cycle("5", " ", " ", "(5)/1") + kInstructions + kPrompt + kEndAtPrompt},
     {"carriage return and line feed is a line", "\r\nq", cycle("0", " ", " ", "(0)/1")},
     {"CR LF lines", "1.25\r\n 1.2(3)\r\nq",
      cycle("1", "25", " ", "(125)/100") + cycle("1", "2", "3", "(123-12)/90 = 111/90")},

@@ -23,6 +23,7 @@ namespace {
 
 using expected::cycle;
 using expected::kEndAtPrompt;
+using expected::kInstructions;
 using expected::kPrompt;
 using expected::malformed;
 
@@ -282,8 +283,8 @@ struct BrokenStream {
 // the input is larger than a pipe holds, so a program that gave up early would leave some.
 const std::string kLongSession = "5\n " + std::string(300000, '1') + "\n 7\nq";
 const BrokenStream kBrokenStreams[] = {
-    {"standard input a directory", {false, "/"}, {}, "", kPrompt + kEndAtPrompt},
-    {"standard input closed", {true, ""}, {}, "", kPrompt + kEndAtPrompt},
+    {"standard input a directory", {false, "/"}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
+    {"standard input closed", {true, ""}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
     {"standard output /dev/full", {}, {false, "/dev/full"}, kLongSession, ""},
     {"standard output closed", {}, {true, ""}, kLongSession, ""},
 };

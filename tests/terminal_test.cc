@@ -107,8 +107,9 @@ TEST(Terminal, NumberIsEchoedAndTheKeyIsNot) {
   // line feed; nothing follows the menu.
   const std::string cycle =
       expected::cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900");
-  EXPECT_EQ(terminal.screen(), on_screen(expected::kPrompt) + "5.34(567)\r\n" +
-                                   on_screen(cycle.substr(expected::kPrompt.size())));
+  const std::string start = expected::kInstructions + expected::kPrompt;
+  EXPECT_EQ(terminal.screen(), on_screen(start) + "5.34(567)\r\n" +
+                                   on_screen(cycle.substr(start.size())));
 }
 
 TEST(Terminal, LineEditingAtThePrompt) {

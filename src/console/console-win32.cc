@@ -1,9 +1,10 @@
-// The console on Windows: the C runtime's low-level reads and writes on descriptors 0 and 1, and
-// single keys from the console through _getch.
+// The console's parts on Windows: the C runtime's low-level reads and writes on descriptors 0
+// and 1, and single keys from the console through _getch.
 #include <conio.h>
 #include <fcntl.h>
 #include <io.h>
 #include <signal.h>
+#include <windows.h>
 
 #include <climits>
 
@@ -11,29 +12,22 @@
 
 namespace {
 
-int read_console_key() {
-  const int key = _getch();
-  // Extended keys (arrows, function keys) come as a 0 or 0xE0 prefix and a second code.
-  if (key == 0 || key == 0xE0) {
-    _getch();
-    return 0;
-  }
-  // _getch reads Ctrl-C as a character; it is the interrupt key, never a key.
-  if (key == 3) raise(SIGINT);
-  return key & 0xFF;
+// Whether descriptor `fd` is the console itself. _isatty is true for every character device,
+// the NUL device included, so the console is asked instead.
+bool is_console(int fd) {
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
-class Win32Console final : public Console {
+class Win32Streams final : public ByteStreams {
  public:
-  Win32Console(bool interactive, bool keyboard) : Console(interactive, keyboard) {}
-
- protected:
-  long read_input(char* buffer, std::size_t size) override {
+  long read(char* buffer, std::size_t size) override {
     const unsigned count = size > INT_MAX ? INT_MAX : static_cast<unsigned>(size);
     return _read(0, buffer, count);
   }
 
-  bool write_output(const char* data, std::size_t size) override {
+  bool write(const char* data, std::size_t size) override {
     // Descriptor 1 stays in text mode, so each line feed goes out as CR LF.
     while (size > 0) {
       const unsigned count = size > INT_MAX ? INT_MAX : static_cast<unsigned>(size);
@@ -45,20 +39,39 @@ class Win32Console final : public Console {
     return true;
   }
 
-  int read_keyboard() override {
-    flush();
-    return read_console_key();
+  bool output_is_terminal() const override { return output_is_console_; }
+
+ private:
+  bool output_is_console_ = is_console(1);
+};
+
+class ConsoleKeyboard final : public Keyboard {
+ public:
+  KeyPress read_key(const std::function<void()>& show) override {
+    show();
+    const int key = _getch();
+    // Extended keys (arrows, function keys) come as a 0 or 0xE0 prefix and a second code.
+    if (key == 0 || key == 0xE0) {
+      _getch();
+      return {0, {}};
+    }
+    // _getch reads Ctrl-C as a character; it is the interrupt key, never a key.
+    if (key == 3) raise(SIGINT);
+    return {key & 0xFF, {}};
   }
 };
 
 }  // namespace
 
 std::unique_ptr<Console> open_system_console() {
-  const bool input_is_console = _isatty(0) != 0;
-  const bool output_is_console = _isatty(1) != 0;
-  // From a file or a pipe every byte is read as it is: carriage returns are dropped by the line
-  // read, and a Ctrl-Z byte is no end of input. At the console, text mode keeps Ctrl-Z at the
-  // start of a line as the end of input.
-  if (!input_is_console) _setmode(0, _O_BINARY);
-  return std::make_unique<Win32Console>(input_is_console || output_is_console, input_is_console);
+  // From a file, a pipe or NUL every byte is read as it is: carriage returns are dropped by the
+  // line read, and a Ctrl-Z byte is no end of input. At the console, text mode keeps Ctrl-Z at
+  // the start of a line as the end of input, and the console's own line input edits the line.
+  std::unique_ptr<Keyboard> keyboard;
+  if (is_console(0)) {
+    keyboard = std::make_unique<ConsoleKeyboard>();
+  } else {
+    _setmode(0, _O_BINARY);
+  }
+  return std::make_unique<Console>(std::make_unique<Win32Streams>(), std::move(keyboard));
 }

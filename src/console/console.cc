@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -12,19 +14,45 @@ constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 
 }  // namespace
 
-Console::Console(bool interactive, bool keyboard, bool editing)
-    : interactive_(interactive),
-      keyboard_(keyboard),
-      editing_(editing),
-      input_(kBlockSize),
+InputBuffer::InputBuffer() : data_(kBlockSize) {}
+
+char* InputBuffer::room() {
+  if (begin_ == end_) {
+    begin_ = 0;
+    end_ = 0;
+  } else if (end_ == data_.size()) {
+    std::memmove(data_.data(), data_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    if (end_ == data_.size()) data_.resize(2 * data_.size());
+  }
+  return data_.data() + end_;
+}
+
+void InputBuffer::put(char byte) {
+  *room() = byte;
+  add(1);
+}
+
+Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard> keyboard,
+                 std::unique_ptr<LineEditor> editor)
+    : streams_(std::move(streams)),
+      keyboard_(std::move(keyboard)),
+      editor_(std::move(editor)),
       output_(kBlockSize) {}
+
+Console::~Console() = default;
+
+bool Console::watched() const {
+  return keyboard_ != nullptr || editor_ != nullptr || streams_->output_is_terminal();
+}
 
 void Console::write_long(std::string_view text) {
   if (text.empty()) return;
   flush();
   if (text.size() >= output_.size()) {
     // A long piece goes out as it is, without a copy through the buffer.
-    write_output(text.data(), text.size());
+    streams_->write(text.data(), text.size());
     return;
   }
   std::memcpy(output_.data(), text.data(), text.size());
@@ -42,28 +70,21 @@ void Console::write_repeated_long(char c, std::size_t count) {
 }
 
 void Console::flush() {
-  if (output_used_ > 0) write_output(output_.data(), output_used_);
+  if (output_used_ > 0) streams_->write(output_.data(), output_used_);
   output_used_ = 0;
 }
 
 bool Console::fill_input() {
   if (input_over_) return false;
-  const long got = read_input(input_.data(), input_.size());
+  char* room = input_.room();
+  const long got = streams_->read(room, input_.room_size());
   if (got <= 0) {
     // A read error ends the input just as its end does, so a broken stream cannot loop forever.
     input_over_ = true;
     return false;
   }
-  input_begin_ = 0;
-  input_end_ = static_cast<std::size_t>(got);
+  input_.add(static_cast<std::size_t>(got));
   return true;
-}
-
-void Console::unread(char byte) {
-  // The keyboard is only read once the buffer is empty, so the byte is all it holds.
-  input_[0] = byte;
-  input_begin_ = 0;
-  input_end_ = 1;
 }
 
 Console::LineBuffer::~LineBuffer() { std::free(data_); }
@@ -97,44 +118,37 @@ void Console::LineBuffer::adopt(char* text) {
 
 bool Console::read_line_with_editor(std::string_view prompt, std::string_view& line) {
   flush();
-  // The editor reads what the input buffer holds first, and leaves there what it read beyond the
-  // line, for the key read or the next line.
-  std::string typed_ahead(input_.data() + input_begin_, input_end_ - input_begin_);
-  char* edited = read_edited_line(std::string(prompt).c_str(), typed_ahead);
-  if (typed_ahead.size() > input_.size()) input_.resize(typed_ahead.size());
-  std::memcpy(input_.data(), typed_ahead.data(), typed_ahead.size());
-  input_begin_ = 0;
-  input_end_ = typed_ahead.size();
+  char* edited = editor_->read_line(std::string(prompt).c_str(), input_);
   if (edited == nullptr) {
     input_over_ = true;
     line = {};
     return false;
   }
+  editor_->add_history(edited);
   line_.adopt(edited);
   line = line_.view();
   return true;
 }
 
 bool Console::read_line(std::string_view prompt, std::string_view& line) {
-  if (editing_ && !input_over_) return read_line_with_editor(prompt, line);
+  if (editor_ != nullptr && !input_over_ && editor_->fits(prompt)) {
+    return read_line_with_editor(prompt, line);
+  }
   write(prompt);
-  if (interactive_) flush();
+  if (watched()) flush();
   line_.clear();
   for (;;) {
-    if (input_begin_ == input_end_ && !fill_input()) {
+    if (input_.pending().empty() && !fill_input()) {
       // Carriage returns are not counted: a line of them alone before the end is no line.
       line = line_.view();
       return !line.empty();
     }
-    const char* begin = input_.data() + input_begin_;
-    const std::size_t available = input_end_ - input_begin_;
-    const void* newline = std::memchr(begin, '\n', available);
-    const std::size_t size = newline != nullptr
-                                 ? static_cast<std::size_t>(static_cast<const char*>(newline) - begin)
-                                 : available;
-    line_.append_without_cr(begin, size);
-    input_begin_ += newline != nullptr ? size + 1 : size;
-    if (newline != nullptr) {
+    const std::string_view pending = input_.pending();
+    const std::size_t newline = pending.find('\n');
+    const std::size_t size = newline != std::string_view::npos ? newline : pending.size();
+    line_.append_without_cr(pending.data(), size);
+    input_.take(newline != std::string_view::npos ? size + 1 : size);
+    if (newline != std::string_view::npos) {
       line = line_.view();
       return true;
     }
@@ -143,8 +157,14 @@ bool Console::read_line(std::string_view prompt, std::string_view& line) {
 
 int Console::read_key() {
   // Bytes that a line read took beyond its line were typed ahead: they come first.
-  if (input_begin_ == input_end_ && keyboard_) return read_keyboard();
-  if (interactive_) flush();
-  if (input_begin_ == input_end_ && !fill_input()) return kNoKey;
-  return static_cast<unsigned char>(input_[input_begin_++]);
+  if (input_.pending().empty() && keyboard_ != nullptr) {
+    const KeyPress key = keyboard_->read_key([this] { flush(); });
+    if (key.stray) input_.put(*key.stray);
+    return key.code;
+  }
+  if (watched()) flush();
+  if (input_.pending().empty() && !fill_input()) return kNoKey;
+  const char byte = input_.pending().front();
+  input_.take(1);
+  return static_cast<unsigned char>(byte);
 }

@@ -1,22 +1,98 @@
 // The program's door to the outside world: standard output, lines from standard input, and
-// single keys. Buffering and line assembly are the same everywhere; what differs between
-// platforms sits behind the protected hooks, which console-posix.cc and console-win32.cc fill in.
+// single keys. The console is built from parts that it is given: the byte streams, and, where a
+// person sits at a terminal, a keyboard and a line editor. Buffering, line assembly and the
+// bytes typed ahead are the console's own, the same everywhere; each platform, and each test,
+// brings its parts.
 #ifndef FRAZIONE_CONSOLE_CONSOLE_H_
 #define FRAZIONE_CONSOLE_CONSOLE_H_
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-class Console {
+/// The bytes read from standard input and not yet taken: the one place that holds what was typed
+/// ahead, for the line read, the key read and the line editor alike.
+class InputBuffer {
+ public:
+  InputBuffer();
+  /// The bytes not yet taken.
+  std::string_view pending() const { return {data_.data() + begin_, end_ - begin_}; }
+  /// Takes the first `count` pending bytes.
+  void take(std::size_t count) { begin_ += count; }
+  /// Room for at least one more byte behind the pending ones, the more the better: fill some of
+  /// it and `add` how much. `room_size` tells how much there is once `room` has made it.
+  char* room();
+  std::size_t room_size() const { return data_.size() - end_; }
+  void add(std::size_t count) { end_ += count; }
+  /// Puts `byte` behind the pending bytes.
+  void put(char byte);
+
+ private:
+  std::vector<char> data_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+};
+
+/// Standard input and standard output as byte streams.
+class ByteStreams {
+ public:
+  virtual ~ByteStreams() = default;
+  /// Reads up to `size` bytes of standard input; the count, 0 at the end, or -1 on an error.
+  virtual long read(char* buffer, std::size_t size) = 0;
+  /// Writes all of `data` to standard output; false if it could not.
+  virtual bool write(const char* data, std::size_t size) = 0;
+  /// Whether standard output is a terminal, where a person may be reading it as it comes.
+  virtual bool output_is_terminal() const = 0;
+};
+
+/// What a key read gives: the key's code, and a byte that was read with it but belongs to no key
+/// (the first byte of a key typed behind it), for the next read.
+struct KeyPress {
+  int code;
+  std::optional<char> stray;
+};
+
+/// The keyboard of the terminal that standard input is.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  /// Waits for one key, without echo and without Enter, and gives its character code, 0 to 255,
+  /// with 0 for a key that has none (an arrow, a function key), or `Console::kNoKey` when no key
+  /// can be had. Calls `show` once the terminal is ready for the key, so that what it shows
+  /// (the menu) is seen only when a key pressed at once is neither echoed nor lost.
+  virtual KeyPress read_key(const std::function<void()>& show) = 0;
+};
+
+/// A line editor at the prompt: a library made for the job.
+class LineEditor {
+ public:
+  virtual ~LineEditor() = default;
+  /// Whether the terminal, as it is now, is wide enough to edit a line behind `prompt`.
+  virtual bool fits(std::string_view prompt) = 0;
+  /// Shows `prompt` and reads one line: the line without its line feed, in a block from malloc
+  /// that the caller frees, or nullptr at the end of input. The bytes pending in `typed_ahead`
+  /// are read first, and what the editor reads beyond the line is left there.
+  virtual char* read_line(const char* prompt, InputBuffer& typed_ahead) = 0;
+  /// Adds `line` to this session's history, unless it is empty or repeats the newest entry.
+  virtual void add_history(const char* line) = 0;
+};
+
+class Console final {
  public:
   /// What `read_key` gives when no key can be had: standard input has ended or failed.
   static constexpr int kNoKey = -1;
 
-  virtual ~Console() = default;
+  /// A console over `streams`. With a `keyboard`, keys come from it rather than from standard
+  /// input; with an `editor`, lines are typed through it. Output is written out before every
+  /// wait when a person may be reading: when there is a keyboard or standard output is a
+  /// terminal.
+  explicit Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard> keyboard = nullptr,
+                   std::unique_ptr<LineEditor> editor = nullptr);
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -54,36 +130,9 @@ class Console {
   bool read_line(std::string_view prompt, std::string_view& line);
 
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none
-  /// (an arrow, a function key). From a terminal the key is read without echo and without Enter;
-  /// otherwise it is the next byte of standard input. `kNoKey` at the end of input.
+  /// (an arrow, a function key): from the keyboard where there is one, otherwise the next byte of
+  /// standard input. Bytes typed ahead come first. `kNoKey` at the end of input.
   int read_key();
-
- protected:
-  /// `interactive`: a person is at the terminal, so output is flushed before every wait.
-  /// `keyboard`: keys come from `read_keyboard` rather than from standard input.
-  /// `editing`: lines come from `read_edited_line` rather than from standard input.
-  Console(bool interactive, bool keyboard, bool editing = false);
-
-  /// Reads up to `size` bytes of standard input; the count, 0 at the end, or -1 on an error.
-  virtual long read_input(char* buffer, std::size_t size) = 0;
-  /// Writes all of `data` to standard output; false if it could not.
-  virtual bool write_output(const char* data, std::size_t size) = 0;
-  /// One key from the terminal, as `read_key` describes it. It flushes the output itself, once
-  /// the terminal is ready for the key, so that a key pressed as soon as the menu shows is
-  /// neither echoed nor lost.
-  virtual int read_keyboard() { return kNoKey; }
-
-  /// One line from the terminal's line editor, with `prompt` shown in front of it: the line
-  /// without its line feed, in a block from malloc that the console takes over, or nullptr at the
-  /// end of input. `typed_ahead` holds the bytes of standard input already taken, which the
-  /// editor reads first, and is left holding what it took beyond the line.
-  virtual char* read_edited_line(const char* /*prompt*/, std::string& /*typed_ahead*/) {
-    return nullptr;
-  }
-
-  /// Gives back a byte that `read_keyboard` read from standard input but that belongs to no key:
-  /// the next read, of a line or of a key, takes it first.
-  void unread(char byte);
 
  private:
   // The line being read. It grows with realloc, which moves a large block by remapping its pages
@@ -111,21 +160,20 @@ class Console {
   void write_long(std::string_view text);
   void write_repeated_long(char c, std::size_t count);
   bool fill_input();
+  bool watched() const;
 
-  bool interactive_;
-  bool keyboard_;
-  bool editing_;
-  std::vector<char> input_;
-  std::size_t input_begin_ = 0;
-  std::size_t input_end_ = 0;
+  std::unique_ptr<ByteStreams> streams_;
+  std::unique_ptr<Keyboard> keyboard_;
+  std::unique_ptr<LineEditor> editor_;
+  InputBuffer input_;
   bool input_over_ = false;
   LineBuffer line_;
   std::vector<char> output_;
   std::size_t output_used_ = 0;
 };
 
-/// The console of this process: standard input, standard output and, when standard input is a
-/// terminal, its keyboard.
+/// The console of this process, with the parts that its standard streams call for: a keyboard
+/// when standard input is a terminal, and a line editor when standard output is one too.
 std::unique_ptr<Console> open_system_console();
 
 #endif  // FRAZIONE_CONSOLE_CONSOLE_H_

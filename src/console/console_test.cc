@@ -10,10 +10,10 @@
 namespace {
 
 std::vector<std::string> all_lines(const std::string& input, std::size_t chunk) {
-  StringConsole console(input, chunk);
+  StringConsole strings(input, chunk);
   std::vector<std::string> lines;
   std::string_view line;
-  while (console.read_line("", line)) lines.emplace_back(line);
+  while (strings.console.read_line("", line)) lines.emplace_back(line);
   return lines;
 }
 
@@ -55,66 +55,66 @@ TEST(ReadLine, TakesAWholeLongLine) {
 }
 
 TEST(ReadLine, WritesThePromptFirst) {
-  StringConsole console("5\n");
+  StringConsole strings("5\n");
   std::string_view line;
-  console.write("a");
-  ASSERT_TRUE(console.read_line("numero ? ", line));
-  EXPECT_EQ(console.output(), "anumero ? ");
+  strings.console.write("a");
+  ASSERT_TRUE(strings.console.read_line("numero ? ", line));
+  EXPECT_EQ(strings.output(), "anumero ? ");
 }
 
 TEST(ReadLine, AnErrorEndsTheInputForGood) {
-  StringConsole console("5\n", 1 << 20, /*fail_at_end=*/true);
+  StringConsole strings("5\n", 1 << 20, /*fail_at_end=*/true);
   std::string_view line;
-  EXPECT_TRUE(console.read_line("", line));
-  EXPECT_FALSE(console.read_line("", line));
-  EXPECT_FALSE(console.read_line("", line));
-  EXPECT_EQ(console.read_key(), Console::kNoKey);
-  EXPECT_EQ(console.reads_after_end, 1);
+  EXPECT_TRUE(strings.console.read_line("", line));
+  EXPECT_FALSE(strings.console.read_line("", line));
+  EXPECT_FALSE(strings.console.read_line("", line));
+  EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
+  EXPECT_EQ(strings.streams.reads_after_end, 1);
 }
 
 TEST(ReadKey, IsTheNextByteOfTheInput) {
-  StringConsole console("1\n \xff" "2\n");
+  StringConsole strings("1\n \xff" "2\n");
   std::string_view line;
-  ASSERT_TRUE(console.read_line("", line));
-  EXPECT_EQ(console.read_key(), ' ');
-  EXPECT_EQ(console.read_key(), 0xFF);
-  ASSERT_TRUE(console.read_line("", line));
+  ASSERT_TRUE(strings.console.read_line("", line));
+  EXPECT_EQ(strings.console.read_key(), ' ');
+  EXPECT_EQ(strings.console.read_key(), 0xFF);
+  ASSERT_TRUE(strings.console.read_line("", line));
   EXPECT_EQ(line, "2");
-  EXPECT_EQ(console.read_key(), Console::kNoKey);
+  EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
 }
 
 TEST(Write, KeepsOrderAcrossTheBufferAndLongPieces) {
-  StringConsole console("");
+  StringConsole strings("");
   const std::string long_piece(1 << 20, 'x');
-  console.write("a");
-  console.write(long_piece);
-  console.write("b");
-  EXPECT_EQ(console.output(), "a" + long_piece + "b");
+  strings.console.write("a");
+  strings.console.write(long_piece);
+  strings.console.write("b");
+  EXPECT_EQ(strings.output(), "a" + long_piece + "b");
 }
 
 TEST(Write, RepeatedCharactersAcrossTheBuffer) {
-  StringConsole console("");
-  console.write("a");
-  console.write_repeated('9', 300000);
-  console.write_repeated('0', 0);
-  console.write("b");
-  EXPECT_EQ(console.output(), "a" + std::string(300000, '9') + "b");
+  StringConsole strings("");
+  strings.console.write("a");
+  strings.console.write_repeated('9', 300000);
+  strings.console.write_repeated('0', 0);
+  strings.console.write("b");
+  EXPECT_EQ(strings.output(), "a" + std::string(300000, '9') + "b");
 }
 
 TEST(Write, EmptyPiecesWriteNothing) {
-  StringConsole console("");
-  console.write("a");
-  console.write(std::string_view());
-  console.write("");
-  EXPECT_EQ(console.output(), "a");
+  StringConsole strings("");
+  strings.console.write("a");
+  strings.console.write(std::string_view());
+  strings.console.write("");
+  EXPECT_EQ(strings.output(), "a");
 }
 
 TEST(Write, SmallPiecesAreGatheredIntoFewWrites) {
-  StringConsole console("");
-  for (int i = 0; i < 10000; ++i) console.write("12345");
-  console.flush();
-  EXPECT_EQ(console.output().size(), 50000u);
-  EXPECT_EQ(console.writes, 1);
+  StringConsole strings("");
+  for (int i = 0; i < 10000; ++i) strings.console.write("12345");
+  strings.console.flush();
+  EXPECT_EQ(strings.output().size(), 50000u);
+  EXPECT_EQ(strings.streams.writes, 1);
 }
 
 }  // namespace

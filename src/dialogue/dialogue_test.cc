@@ -14,9 +14,9 @@ TEST(Dialogue, EverySessionOfTheTable) {
   for (const DialogueCase& c : dialogue_cases::kAll) {
     SCOPED_TRACE(c.name);
     for (std::size_t chunk : {1, 5, 1 << 20}) {
-      StringConsole console(c.input, chunk);
-      run_dialogue(console);
-      EXPECT_EQ(console.output(), c.output) << "reads of " << chunk << " bytes";
+      StringConsole strings(c.input, chunk);
+      run_dialogue(strings.console);
+      EXPECT_EQ(strings.output(), c.output) << "reads of " << chunk << " bytes";
     }
   }
 }

@@ -25,16 +25,17 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   // Reads in chunks of a size the input chooses, to put line ends on block edges.
-  StringConsole console(input, size > 0 ? 1 + data[0] % 16 : 1);
-  run_dialogue(console);
-  const std::string output = console.output();
+  StringConsole strings(input, size > 0 ? 1 + data[0] % 16 : 1);
+  run_dialogue(strings.console);
+  const std::string output = strings.output();
 
   // The cycles as the input makes them: a line (without carriage returns, up to a line feed or
   // the end), then one byte as the key. Carriage returns alone up to the end are no line.
   std::size_t in = 0, out = 0;
   for (;;) {
-    if (output.compare(out, expected::kPrompt.size(), expected::kPrompt) != 0) fail("no prompt");
-    out += expected::kPrompt.size();
+    const std::string start = expected::kInstructions + expected::kPrompt;
+    if (output.compare(out, start.size(), start) != 0) fail("no prompt");
+    out += start.size();
     if (input.find_first_not_of('\r', in) == std::string::npos) {
       if (output.substr(out) != expected::kEndAtPrompt) fail("wrong end at the prompt");
       return 0;

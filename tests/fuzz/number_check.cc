@@ -152,7 +152,7 @@ std::string check_number(std::string_view numero) {
 
 std::string check_answer(std::string_view numero, std::string_view answer) {
   const Typed typed = read_typed(numero);
-  if (!typed.well_formed) return answer == expected::kNotice ? "" : "no notice for a malformed number";
+  if (!typed.well_formed) return answer == expected::kInvalidNotice ? "" : "no notice for a malformed number";
   // "(T-S)/D = N/D" with a period, "(S)/D" without.
   const std::string_view head = "\n\nFrazione generatrice = (";
   if (answer.substr(0, head.size()) != head) return "fraction line does not begin as it should";
