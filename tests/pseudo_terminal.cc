@@ -6,13 +6,16 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-#if defined(__APPLE__)
-#include <util.h>
+#if __has_include(<pty.h>)
+#include <pty.h>  // Linux
+#elif __has_include(<libutil.h>)
+#include <libutil.h>  // FreeBSD
 #else
-#include <pty.h>
+#include <util.h>  // macOS, OpenBSD, NetBSD
 #endif
 
 #include <cstring>
@@ -47,12 +50,23 @@ bool same_settings(const struct termios& a, const struct termios& b) {
   if (slave > STDERR_FILENO) close(slave);
   if (errors > STDERR_FILENO) close(errors);
   for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
+  if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0) _exit(126);
+  // A signal that dumps core leaves no file behind.
+  struct rlimit none {};
+  setrlimit(RLIMIT_CORE, &none);
+  if (options.memory_limit > 0) {
+    struct rlimit memory {};
+    memory.rlim_cur = memory.rlim_max = static_cast<rlim_t>(options.memory_limit);
+    setrlimit(RLIMIT_AS, &memory);
+  }
   exec_program(command);
 }
 
 // The shell: runs the program as its foreground job, takes the terminal back when the job
-// stops and says so on `reports`, gives it back on a word from `commands`, and ends with the
-// job's exit status.
+// stops and says so on `reports` with the signal that stopped it, and goes on as a word from
+// `commands` says: C continues the job in the foreground (fg), B in the background (bg), and
+// T ends it as kill %1 does. It ends with the job's exit status, or 128 and the signal that
+// ended the job.
 [[noreturn]] void run_shell(const std::vector<std::string>& command,
                             const TerminalOptions& options, int slave, int errors, int reports,
                             int commands) {
@@ -72,9 +86,11 @@ bool same_settings(const struct termios& a, const struct termios& b) {
     if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) _exit(128 + WTERMSIG(status));
     tcsetpgrp(slave, getpgrp());
+    const char report = static_cast<char>(WSTOPSIG(status));
     char command = 0;
-    if (write(reports, "S", 1) != 1 || read(commands, &command, 1) != 1) _exit(126);
-    tcsetpgrp(slave, job);
+    if (write(reports, &report, 1) != 1 || read(commands, &command, 1) != 1) _exit(126);
+    if (command == 'C') tcsetpgrp(slave, job);
+    if (command == 'T') kill(-job, SIGTERM);
     kill(-job, SIGCONT);
   }
 }
@@ -96,7 +112,7 @@ Terminal::Terminal(const std::vector<std::string>& command, const TerminalOption
   tcsetattr(slave_, TCSANOW, &settings);
 #endif
   // The size of a common terminal window, for an editor that wraps long lines.
-  resize(24, 80);
+  resize(24, options.columns);
   tcgetattr(slave_, &before_);
   int errors[2], reports[2], commands[2];
   if (pipe(errors) != 0 || pipe(reports) != 0 || pipe(commands) != 0) std::abort();
@@ -176,14 +192,19 @@ int Terminal::wait_for_end() {
   }
 }
 
-bool Terminal::wait_until_stopped() {
+int Terminal::wait_until_stopped() {
   struct pollfd ready = {reports_, POLLIN, 0};
   char report = 0;
-  return poll(&ready, 1, static_cast<int>(time_limit_ms_)) == 1 && read(reports_, &report, 1) == 1 &&
-         report == 'S';
+  const bool reported = poll(&ready, 1, static_cast<int>(time_limit_ms_)) == 1 &&
+                        read(reports_, &report, 1) == 1;
+  return reported ? report : 0;
 }
 
 bool Terminal::resume() { return write(commands_, "C", 1) == 1; }
+
+bool Terminal::resume_in_background() { return write(commands_, "B", 1) == 1; }
+
+bool Terminal::kill_job() { return write(commands_, "T", 1) == 1; }
 
 bool Terminal::wait_for_single_keys() {
   for (const long deadline = now_ms() + time_limit_ms_; now_ms() < deadline; usleep(10000)) {

@@ -15,6 +15,12 @@ struct TerminalOptions {
   /// The program runs as a job of a small shell, so that Ctrl-Z can stop it and `resume`
   /// continue it.
   bool job_control = false;
+  /// The terminal's width, in columns.
+  int columns = 80;
+  /// When not empty, the program runs in this folder.
+  std::string working_directory;
+  /// When not 0, the program's address space is limited to this many bytes.
+  long memory_limit = 0;
   /// The terminal is set to UTF-8 input (IUTF8), as terminals in a UTF-8 locale are.
   bool utf8 = false;
   /// How long a wait for the screen or for the end may take.
@@ -40,10 +46,15 @@ class Terminal {
   /// Waits for the program to end; the raw wait status, or -1 after the time limit.
   int wait_for_end();
 
-  /// With job control: waits until the shell reports the program stopped.
-  bool wait_until_stopped();
+  /// With job control: waits until the shell reports the program stopped, and gives the signal
+  /// that stopped it; 0 after the time limit without.
+  int wait_until_stopped();
   /// With job control: continues the stopped program in the foreground, as `fg` does.
   bool resume();
+  /// With job control: continues the stopped program in the background, as `bg` does.
+  bool resume_in_background();
+  /// With job control: ends the stopped program as `kill %1` does, with SIGTERM and SIGCONT.
+  bool kill_job();
   /// Waits until the program has switched the terminal to single keys.
   bool wait_for_single_keys();
   void send_signal(int signal_number) const;

@@ -173,35 +173,114 @@ TEST(Terminal, EveryOtherKeyEndsWithNothingOfItLeftBehind) {
   }
 }
 
-TEST(Terminal, InterruptKeyEndsThroughTheSignal) {
-  {
-    SCOPED_TRACE("at the menu");
-    Terminal terminal(program);
-    ASSERT_TRUE(answer(terminal, "5"));
-    terminal.type("\x03");
-    expect_end(terminal, SIGINT);
-  }
-  {
-    SCOPED_TRACE("at the prompt");
-    Terminal terminal(program);
-    ASSERT_TRUE(wait_for_prompt(terminal));
-    terminal.type("\x03");
-    expect_end(terminal, SIGINT);
+// Where a signal finds the program: at the menu's key wait, at an empty prompt, or with a number
+// half typed.
+enum class Place { kMenu, kPrompt, kEditing };
+
+const char* name_of(Place place) {
+  return place == Place::kMenu ? "at the menu" : place == Place::kPrompt ? "at the prompt"
+                                                                         : "while editing";
+}
+
+// Starts the program and brings it to `place`; false if it did not get there.
+bool bring_to(Terminal& terminal, Place place) {
+  if (place == Place::kMenu) return answer(terminal, "5");
+  if (!wait_for_prompt(terminal)) return false;
+  if (place == Place::kPrompt) return true;
+  terminal.type("12.5");
+  return terminal.wait_for("numero ? 12.5");
+}
+
+struct EndingSignal {
+  int number;
+  const char* key;  // the key that sends it, or nullptr to send it as another process would
+};
+
+// Every signal whose default action ends the process, from the keyboard or from outside, and the
+// faults among them as a crash would raise them.
+const EndingSignal kEndingSignals[] = {
+    {SIGINT, "\x03"}, {SIGQUIT, "\x1c"}, {SIGTERM, nullptr}, {SIGHUP, nullptr},
+    {SIGALRM, nullptr}, {SIGUSR1, nullptr}, {SIGUSR2, nullptr}, {SIGPIPE, nullptr},
+    {SIGXCPU, nullptr}, {SIGXFSZ, nullptr}, {SIGVTALRM, nullptr}, {SIGPROF, nullptr},
+#if defined(SIGPOLL)
+    {SIGPOLL, nullptr},
+#endif
+#if defined(SIGPWR)
+    {SIGPWR, nullptr},
+#endif
+    {SIGABRT, nullptr}, {SIGSEGV, nullptr}, {SIGFPE, nullptr}, {SIGBUS, nullptr},
+    {SIGILL, nullptr}, {SIGTRAP, nullptr}, {SIGSYS, nullptr},
+};
+
+// Each ends the program through the signal itself, as the shell sees it, with the terminal's
+// settings put back first.
+TEST(Terminal, EveryEndingSignalPutsTheTerminalBackFirst) {
+  std::vector<EndingSignal> signals(std::begin(kEndingSignals), std::end(kEndingSignals));
+  for (int real_time : {SIGRTMIN, SIGRTMIN + 3, SIGRTMAX}) signals.push_back({real_time, nullptr});
+  for (Place place : {Place::kMenu, Place::kPrompt, Place::kEditing}) {
+    for (const EndingSignal& signal : signals) {
+      SCOPED_TRACE(std::string(name_of(place)) + ", " + strsignal(signal.number));
+      TerminalOptions options;
+      // The sanitizers' own handlers of the faults would report them as crashes of their own.
+      options.environment.push_back(
+          "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
+          "handle_abort=0");
+      Terminal terminal(program, options);
+      ASSERT_TRUE(bring_to(terminal, place));
+      if (signal.key != nullptr) {
+        terminal.type(signal.key);
+      } else {
+        terminal.send_signal(signal.number);
+      }
+      // Typed digits that the editor had not handed on are no longer the shell's business once
+      // the terminal is back in line mode; the keys sent are taken by the terminal itself.
+      expect_end(terminal, signal.number, place == Place::kEditing && kLineEditor == "none" ? -1 : 0);
+    }
   }
 }
 
-TEST(Terminal, OtherSignalsAtTheMenuRestoreTheTerminal) {
-  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
-    SCOPED_TRACE(strsignal(signal_number));
-    Terminal terminal(program);
-    ASSERT_TRUE(answer(terminal, "5"));
-    // The menu shows only once the terminal is switched to single keys.
-    if (signal_number == SIGQUIT) {
-      terminal.type("\x1c");  // the quit key
-    } else {
-      terminal.send_signal(signal_number);  // as a process manager or a closed window sends it
-    }
-    expect_end(terminal, signal_number);
+// Ctrl-Z, then bg: the job in the background must not take the terminal; it stops as soon as
+// it tries (SIGTTOU), and goes on once it is in the foreground again.
+TEST(Terminal, InTheBackgroundAfterCtrlZTheJobStopsAndLeavesTheTerminalAlone) {
+  for (Place place : {Place::kMenu, Place::kEditing}) {
+    if (place == Place::kEditing && kLineEditor == "none") continue;
+    SCOPED_TRACE(name_of(place));
+    TerminalOptions options;
+    options.job_control = true;
+    Terminal terminal(program, options);
+    ASSERT_TRUE(bring_to(terminal, place));
+    terminal.type("\x1a");
+    ASSERT_EQ(terminal.wait_until_stopped(), SIGTSTP);
+    ASSERT_TRUE(terminal.resume_in_background());
+    EXPECT_EQ(terminal.wait_until_stopped(), SIGTTOU);
+    EXPECT_TRUE(terminal.settings_unchanged());
+    // A second time, as a user may try bg again.
+    ASSERT_TRUE(terminal.resume_in_background());
+    EXPECT_EQ(terminal.wait_until_stopped(), SIGTTOU);
+    EXPECT_TRUE(terminal.settings_unchanged());
+    ASSERT_TRUE(terminal.resume());
+    ASSERT_TRUE(terminal.wait_for_single_keys());
+    terminal.type(place == Place::kMenu ? "q" : "(3)\rq");
+    expect_end(terminal);
+  }
+}
+
+// kill %1 on a stopped job: SIGTERM and SIGCONT together end it at once, as they end cat.
+TEST(Terminal, KillEndsAStoppedJobAtOnce) {
+  for (Place place : {Place::kMenu, Place::kPrompt, Place::kEditing}) {
+    SCOPED_TRACE(name_of(place));
+    TerminalOptions options;
+    options.job_control = true;
+    options.time_limit_ms = 3000;
+    Terminal terminal(program, options);
+    ASSERT_TRUE(bring_to(terminal, place));
+    terminal.type("\x1a");
+    ASSERT_EQ(terminal.wait_until_stopped(), SIGTSTP);
+    ASSERT_TRUE(terminal.kill_job());
+    const int status = terminal.wait_for_end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "wait status " << status;
+    EXPECT_TRUE(terminal.settings_unchanged());
+    EXPECT_EQ(terminal.errors(), "");
   }
 }
 
@@ -360,31 +439,6 @@ TEST_F(LineEditor, ALongNumberTypedInOneGoArrivesWhole) {
             std::string::npos);
   terminal.type("q");
   expect_end(terminal);
-}
-
-TEST_F(LineEditor, CtrlCWhileEditingEndsThroughTheSignal) {
-  Terminal terminal(program);
-  ASSERT_TRUE(wait_for_prompt(terminal));
-  terminal.type("12.5");
-  ASSERT_TRUE(terminal.wait_for("numero ? 12.5"));
-  terminal.type("\x1b[D\x03");
-  expect_end(terminal, SIGINT);
-}
-
-TEST_F(LineEditor, OtherSignalsWhileEditingEndThroughTheSignal) {
-  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
-    SCOPED_TRACE(strsignal(signal_number));
-    Terminal terminal(program);
-    ASSERT_TRUE(wait_for_prompt(terminal));
-    terminal.type("12.5");
-    ASSERT_TRUE(terminal.wait_for("numero ? 12.5"));
-    if (signal_number == SIGQUIT) {
-      terminal.type("\x1c");
-    } else {
-      terminal.send_signal(signal_number);
-    }
-    expect_end(terminal, signal_number);
-  }
 }
 
 TEST_F(LineEditor, AWindowResizeKeepsTheLine) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,19 +18,26 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<Console> console = open_system_console();
   int status = 0;
-  switch (command.action) {
-    case CommandLine::Action::kHelp:
-      console->write(kUsage);
-      break;
-    case CommandLine::Action::kVersion:
-      console->write("frazione " FRAZIONE_VERSION "\n");
-      break;
-    case CommandLine::Action::kNumbers:
-      status = answer_numbers(*console, command.numbers) ? 0 : 1;
-      break;
-    default:
-      run_dialogue(*console);
-      break;
+  try {
+    switch (command.action) {
+      case CommandLine::Action::kHelp:
+        console->write(kUsage);
+        break;
+      case CommandLine::Action::kVersion:
+        console->write("frazione " FRAZIONE_VERSION "\n");
+        break;
+      case CommandLine::Action::kNumbers:
+        status = answer_numbers(*console, command.numbers) ? 0 : 1;
+        break;
+      default:
+        run_dialogue(*console);
+        break;
+    }
+  } catch (const std::bad_alloc&) {
+    // A number too long for the memory there is: what was written still goes out first.
+    console->flush();
+    std::fputs("frazione: memoria esaurita\n", stderr);
+    return 1;
   }
   console->flush();
   return status;
