@@ -45,8 +45,8 @@ bool answer(Terminal& terminal, const std::string& number) {
 }
 
 // How every session here must end: through `signal_number`, or with status 0 when it is 0; the
-// terminal's settings as they were, no byte left typed ahead for the shell, and nothing on
-// standard error.
+// terminal's settings as they were, `left_for_the_shell` bytes typed ahead for the shell (-1: not
+// looked at), and nothing on standard error.
 void expect_end(Terminal& terminal, int signal_number = 0, int left_for_the_shell = 0) {
   const int status = terminal.wait_for_end();
   if (signal_number == 0) {
@@ -56,7 +56,9 @@ void expect_end(Terminal& terminal, int signal_number = 0, int left_for_the_shel
         << "wait status " << status;
   }
   EXPECT_TRUE(terminal.settings_unchanged());
-  EXPECT_EQ(terminal.pending_input(), left_for_the_shell);
+  if (left_for_the_shell >= 0) {
+    EXPECT_EQ(terminal.pending_input(), left_for_the_shell);
+  }
   EXPECT_EQ(terminal.errors(), "");
 }
 
@@ -232,8 +234,7 @@ TEST(Terminal, EveryEndingSignalPutsTheTerminalBackFirst) {
       } else {
         terminal.send_signal(signal.number);
       }
-      // Typed digits that the editor had not handed on are no longer the shell's business once
-      // the terminal is back in line mode; the keys sent are taken by the terminal itself.
+      // Without an editor, digits typed without Enter stay in the terminal's line, for the shell.
       expect_end(terminal, signal.number, place == Place::kEditing && kLineEditor == "none" ? -1 : 0);
     }
   }
@@ -455,6 +456,8 @@ TEST_F(LineEditor, AWindowResizeKeepsTheLine) {
   expect_end(terminal);
 }
 
+// Ctrl-Z and fg, again and again on the same line: each stop gives the shell its terminal as it
+// was, and each fg takes up the line where it was, drawn anew, with no key lost.
 TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   TerminalOptions options;
   options.job_control = true;
@@ -462,17 +465,108 @@ TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   ASSERT_TRUE(wait_for_prompt(terminal));
   terminal.type("3.14");
   ASSERT_TRUE(terminal.wait_for("numero ? 3.14"));
-  stop_and_continue(terminal);
-  terminal.type("(1)\r");
-  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
-  EXPECT_NE(terminal.screen().find("(3141-314)/900 = 2827/900"), std::string::npos);
-  if (kLineEditor == "readline") {
-    EXPECT_NE(terminal.screen().find("numero ? 3.14", terminal.screen().find("numero ? 3.14") + 1),
-              std::string::npos)
-        << "the line is not drawn again after fg";
+  std::string line = "3.14";
+  for (const char* keys : {"(", "1", ")"}) {
+    stop_and_continue(terminal);
+    terminal.type(keys);
+    // A key still unread when Ctrl-Z comes is thrown away by the terminal itself.
+    line += keys;
+    ASSERT_TRUE(terminal.wait_for("numero ? " + line));
   }
+  terminal.type("\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  EXPECT_NE(terminal.screen().find("(3141-314)/900 = 2827/900"), std::string::npos)
+      << terminal.screen();
+  EXPECT_GE(terminal.count("numero ? 3.14"), 4) << "the line is not drawn again after each fg";
   terminal.type("q");
   expect_end(terminal);
+}
+
+// A Ctrl-Z that lands just as the editor gives the terminal back to line mode, the line taken:
+// the terminal stays in line mode, through the stop and after the program ends.
+TEST_F(LineEditor, CtrlZRightAfterTheEditorGivesTheTerminalBack) {
+  TerminalOptions options;
+  options.job_control = true;
+  options.environment.push_back("LD_PRELOAD=" + stop_shim);
+  options.environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+  Terminal terminal(program, options);
+  ASSERT_TRUE(wait_for_prompt(terminal));
+  terminal.type("5\r");
+  ASSERT_EQ(terminal.wait_until_stopped(), SIGTSTP);
+  EXPECT_TRUE(terminal.settings_unchanged());
+  ASSERT_TRUE(terminal.resume());
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  terminal.type("q");
+  expect_end(terminal);
+}
+
+// In every locale, the C locale and one that is not installed among them, each byte typed is a
+// byte of the line: "1è2" typed key by key is malformed, never 12.
+TEST_F(LineEditor, EveryByteTypedReachesTheLineInEveryLocale) {
+  const std::string integer = kLineEditor == "libedit" ? "1??2" : "1\xc3\xa8" "2";
+  for (const char* locale : {"LC_ALL=C", "LC_ALL=POSIX", "LC_ALL=", "LC_ALL=xx_XX.UTF-8",
+                             "LC_ALL=C.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    TerminalOptions options;
+    options.environment.insert(options.environment.end(), {"LANG=", "LC_CTYPE=", locale});
+    Terminal terminal(program, options);
+    ASSERT_TRUE(wait_for_prompt(terminal));
+    for (const char* key : {"1", "\xc3\xa8", "2"}) {
+      terminal.type(key);
+      usleep(20000);
+    }
+    terminal.type("\r");
+    ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+    EXPECT_NE(terminal.screen().find("Intero : " + integer + "\r\n"), std::string::npos);
+    EXPECT_NE(terminal.screen().find("Numero non valido"), std::string::npos);
+    terminal.type("q");
+    expect_end(terminal);
+  }
+}
+
+// No key completes anything: Esc * and Esc ? would offer the names of the files here.
+TEST_F(LineEditor, NoKeyCompletesAFileName) {
+  char folder[] = "/tmp/frazione-files-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::vector<std::string> files = {std::string(folder) + "/1.5abc",
+                                          std::string(folder) + "/1.5xyz"};
+  for (const std::string& file : files) std::ofstream(file).put('x');
+  for (const char* keys : {"\x1b*", "\x1b?", "\x1b/", "\t\t"}) {
+    SCOPED_TRACE(keys + 1);
+    TerminalOptions options;
+    options.working_directory = folder;
+    Terminal terminal(program, options);
+    ASSERT_TRUE(wait_for_prompt(terminal));
+    terminal.type(std::string("1.5") + keys + "\r");
+    ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+    EXPECT_EQ(terminal.screen().find("abc"), std::string::npos) << terminal.screen();
+    terminal.type("q");
+    expect_end(terminal);
+  }
+  for (const std::string& file : files) unlink(file.c_str());
+  rmdir(folder);
+}
+
+// A window too narrow for the prompt and a line, on a terminal the editor has no description
+// of: the number is still read, edited with the keys there are, and nothing crashes.
+TEST_F(LineEditor, AWindowNarrowerThanThePrompt) {
+  for (const char* term : {"TERM=dumb", "TERM=", "TERM=no-such-terminal"}) {
+    for (int columns : {2, 3, 12}) {
+      SCOPED_TRACE(std::string(term) + ", " + std::to_string(columns) + " columns");
+      TerminalOptions options;
+      options.environment = {term};
+      options.columns = columns;
+      Terminal terminal(program, options);
+      ASSERT_TRUE(terminal.wait_for("numero ? "));
+      terminal.type("123");
+      usleep(20000);
+      terminal.type("\x01\x1b[D\r");
+      ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+      EXPECT_NE(terminal.screen().find("Intero : 123"), std::string::npos);
+      terminal.type("q");
+      expect_end(terminal);
+    }
+  }
 }
 
 TEST_F(LineEditor, WritesNoFile) {
@@ -499,7 +593,10 @@ int main(int argc, char** argv) {
     std::printf("usage: terminal_tests PROGRAM STOP_SHIM\n");
     return 2;
   }
-  program = {argv[1]};
+  // Absolute, for the tests that start it in a folder of their own.
+  char* absolute = realpath(argv[1], nullptr);
+  program = {absolute != nullptr ? absolute : argv[1]};
+  std::free(absolute);
   stop_shim = argv[2];
   return RUN_ALL_TESTS();
 }
