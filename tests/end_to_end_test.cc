@@ -249,6 +249,36 @@ TEST(NonBlockingStreams, NothingIsLostAndNothingEndsEarly) {
   expect_clean_end(result);
 }
 
+// Whether the program runs under a sanitizer or another program (valgrind, wine), which needs
+// far more address space of its own than a limit meant for the program leaves it.
+bool runs_wrapped() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return program.size() > 1;
+}
+
+// A number too long for the memory the program may have: what was written still goes out, then
+// one line on standard error says why the program stops, with the status 1.
+TEST(OutOfMemory, WhatWasWrittenGoesOutThenOneLineSaysWhy) {
+  if (runs_wrapped()) GTEST_SKIP() << "the memory limit leaves a wrapper no room";
+  const std::string digits(30000000, '1');
+  RunOptions options;
+  options.memory_limit = 60L << 20;
+  const RunResult result = run_program(program, digits + "\nq", options);
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.err, "frazione: memoria esaurita\n");
+  const std::string whole = cycle(digits, " ", " ", "(" + digits + ")/1");
+  const std::string start = kInstructions + kPrompt;
+  EXPECT_GE(result.out.size(), start.size());
+  EXPECT_LT(result.out.size(), whole.size());
+  EXPECT_TRUE(whole.compare(0, result.out.size(), result.out) == 0) << "not the start of the session";
+}
+
 // Hostile input and broken streams: no crash, nothing on standard error, status 0, and the
 // output the rules give wherever there can be output.
 

@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -51,14 +50,7 @@ bool same_settings(const struct termios& a, const struct termios& b) {
   if (errors > STDERR_FILENO) close(errors);
   for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
   if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0) _exit(126);
-  // A signal that dumps core leaves no file behind.
-  struct rlimit none {};
-  setrlimit(RLIMIT_CORE, &none);
-  if (options.memory_limit > 0) {
-    struct rlimit memory {};
-    memory.rlim_cur = memory.rlim_max = static_cast<rlim_t>(options.memory_limit);
-    setrlimit(RLIMIT_AS, &memory);
-  }
+  limit_child(options.memory_limit);
   exec_program(command);
 }
 

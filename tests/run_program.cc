@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,16 @@ void connect(int fd, const Redirection& redirection, int pipe_end, int flags) {
 }
 
 }  // namespace
+
+void limit_child(long memory_limit) {
+  struct rlimit none {};
+  setrlimit(RLIMIT_CORE, &none);
+  if (memory_limit > 0) {
+    struct rlimit memory {};
+    memory.rlim_cur = memory.rlim_max = static_cast<rlim_t>(memory_limit);
+    setrlimit(RLIMIT_AS, &memory);
+  }
+}
 
 void exec_program(const std::vector<std::string>& argv) {
   std::vector<char*> args;
@@ -50,6 +61,7 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
       for (int fd : {STDIN_FILENO, STDOUT_FILENO}) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
     dup2(errors[1], STDERR_FILENO);
+    limit_child(options.memory_limit);
     for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) {
       close(fd);
     }

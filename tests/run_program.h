@@ -20,6 +20,8 @@ struct RunOptions {
   bool nonblocking = false;
   /// The test waits this long before it starts writing the input and reading the output.
   int delay_ms = 0;
+  /// When not 0, the child's address space is limited to this many bytes.
+  long memory_limit = 0;
 };
 
 struct RunResult {
@@ -29,6 +31,10 @@ struct RunResult {
   int signal = 0;        ///< the signal that ended the child, or 0
   std::size_t input_taken = 0;  ///< how much of the input the child's pipe accepted
 };
+
+/// In a child about to start the program: no core file is written, and the address space is
+/// limited to `memory_limit` bytes unless that is 0.
+void limit_child(long memory_limit);
 
 /// Replaces this process with the program `argv` names, found on PATH as the shell does; exits
 /// with status 127 if it cannot be started.

@@ -524,6 +524,28 @@ TEST_F(LineEditor, EveryByteTypedReachesTheLineInEveryLocale) {
   }
 }
 
+// A paste too long for the memory the program may have. The editor gives up in its own way
+// (Readline says so on standard error and exits; libedit aborts): the terminal is put back all
+// the same.
+TEST_F(LineEditor, OutOfMemoryInTheEditorPutsTheTerminalBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the memory limit leaves the sanitizer no room";
+#endif
+  // libedit takes half a minute over a paste this long; its abort meets the same handler as the
+  // SIGABRT of the signal table above.
+  if (kLineEditor == "libedit") GTEST_SKIP() << "too slow with libedit";
+  TerminalOptions options;
+  options.memory_limit = 30L << 20;
+  Terminal terminal(program, options);
+  ASSERT_TRUE(wait_for_prompt(terminal));
+  terminal.type("0.(" + std::string(3000000, '7') + ")\r");
+  EXPECT_NE(terminal.wait_for_end(), -1);
+  EXPECT_TRUE(terminal.settings_unchanged());
+  if (kLineEditor == "readline") {
+    EXPECT_NE(terminal.errors().find("out of virtual memory"), std::string::npos);
+  }
+}
+
 // No key completes anything: Esc * and Esc ? would offer the names of the files here.
 TEST_F(LineEditor, NoKeyCompletesAFileName) {
   char folder[] = "/tmp/frazione-files-XXXXXX";
