@@ -5,10 +5,8 @@
 // Usage: editor_bench PROGRAM [DIGITS...]   (10^4, 10^5 and 10^6 digits by default)
 #include <time.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,11 +33,7 @@ double time_one(const std::string& program, std::size_t digits) {
   const double seconds = now_seconds() - start;
   // The fraction's last piece, the numerator over the denominator's nines, must be whole.
   const std::string end = " = " + period + "/" + std::string(digits, '9') + "\r\n";
-  const std::string& screen = terminal.screen();
-  if (std::search(screen.begin(), screen.end(),
-                  std::boyer_moore_horspool_searcher(end.begin(), end.end())) == screen.end()) {
-    return -1;
-  }
+  if (terminal.count(end) == 0) return -1;
   terminal.type("q");
   terminal.wait_for_end();
   return seconds;

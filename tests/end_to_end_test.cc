@@ -18,6 +18,7 @@
 #include "dialogue_cases.h"
 #include "expected.h"
 #include "run_program.h"
+#include "test_support.h"
 
 namespace {
 
@@ -114,49 +115,33 @@ TEST(EndToEnd, NumbersAndOptionsOnTheCommandLine) {
   }
 }
 
-// Arithmetic modulo a prime, for checking huge numbers without a big-number library.
-using u64 = std::uint64_t;
-constexpr u64 kPrimes[] = {4294967291, 1000000007, 998244353};  // products fit in 64 bits
-
-u64 mul(u64 a, u64 b, u64 m) { return a * b % m; }
-
-u64 modulo(const std::string& digits, u64 m) {
-  u64 r = 0;
-  for (char c : digits) r = (mul(r, 10, m) + static_cast<u64>(c - '0')) % m;
-  return r;
-}
-
-u64 power_of_ten(std::size_t n, u64 m) {
-  u64 r = 1, base = 10 % m;
-  for (; n > 0; n >>= 1, base = mul(base, base, m)) {
-    if ((n & 1) != 0) r = mul(r, base, m);
-  }
-  return r;
-}
+using test_support::kPrimes;
+using test_support::modulo;
+using test_support::mul;
+using test_support::power_of_ten;
+using test_support::u64;
 
 // Pulls the numbers out of "(T-S)/D = N/D".
 struct Printed {
   std::string t, s, d, n, d2;
 };
 
-Printed parse_fraction_line(const std::string& out) {
-  const std::string head = "Frazione generatrice = (";
-  std::size_t at = out.find(head);
-  EXPECT_NE(at, std::string::npos);
-  at += head.size();
-  auto take = [&](const std::string& until) {
+// False, with a failure that says where, when the line is not of that shape.
+bool parse_fraction_line(const std::string& out, Printed& p) {
+  std::size_t at = 0;
+  auto take = [&](const std::string& until, std::string& piece) {
     const std::size_t end = out.find(until, at);
-    std::string piece = out.substr(at, end - at);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "no \"" << until << "\" in the fraction line";
+      return false;
+    }
+    piece = out.substr(at, end - at);
     at = end + until.size();
-    return piece;
+    return true;
   };
-  Printed p;
-  p.t = take("-");
-  p.s = take(")/");
-  p.d = take(" = ");
-  p.n = take("/");
-  p.d2 = take(crlf ? "\r\n" : "\n");
-  return p;
+  std::string before;
+  return take("Frazione generatrice = (", before) && take("-", p.t) && take(")/", p.s) &&
+         take(" = ", p.d) && take("/", p.n) && take(crlf ? "\r\n" : "\n", p.d2);
 }
 
 // 37.0415 followed by a period of 100,000 digits: the printed fraction must equal that number,
@@ -171,7 +156,8 @@ TEST(EndToEnd, HundredThousandDigitPeriodIsExact) {
   const std::string integer = "37", antiper = "0415";
   const RunResult result = run_program(program, integer + "." + antiper + "(" + period + ")\nq");
   expect_clean_end(result);
-  const Printed p = parse_fraction_line(result.out);
+  Printed p;
+  ASSERT_TRUE(parse_fraction_line(result.out, p));
   EXPECT_EQ(p.t, integer + antiper + period);
   EXPECT_EQ(p.s, integer + antiper);
   EXPECT_EQ(p.d, p.d2);
@@ -187,27 +173,21 @@ TEST(EndToEnd, HundredThousandDigitPeriodIsExact) {
   }
 }
 
-// A file of its own for standard input, removed when the test ends.
-class InputFile {
- public:
-  explicit InputFile(const std::string& content) {
-    const int fd = mkstemp(path_);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
-    close(fd);
-  }
-  ~InputFile() { unlink(path_); }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
+using test_support::TempFile;
 
-  const char* path() const { return path_; }
-
- private:
-  char path_[32] = "/tmp/frazione-input-XXXXXX";
-};
+// Standard input the null device: no line, at once. On Windows the C runtime takes NUL for a
+// terminal (a character device), and the program must ask the console instead; wine's NUL is not
+// a character device, so there this only shows that the end comes.
+TEST(EndToEnd, InputFromTheNullDevice) {
+  RunOptions options;
+  options.in.path = "/dev/null";
+  const RunResult result = run_program(program, "", options);
+  EXPECT_EQ(result.out, line_ends(kInstructions + kPrompt + kEndAtPrompt));
+  expect_clean_end(result);
+}
 
 TEST(InputFromAFile, ReadsAsFromAPipe) {
-  const InputFile file("1.2(3)\n 5\r\nq");
+  const TempFile file("1.2(3)\n 5\r\nq");
   RunOptions options;
   options.in.path = file.path();
   const RunResult result = run_program(program, "", options);
@@ -220,7 +200,7 @@ TEST(InputFromAFile, ReadsAsFromAPipe) {
 // the whole file.
 TEST(InputFromAFile, LargerThanMemory) {
   const std::string digits(200000, '4');
-  const InputFile file(digits + "\nq");
+  const TempFile file(digits + "\nq");
   if (truncate(file.path(), std::int64_t{2} << 40) != 0) GTEST_SKIP() << "no sparse files here";
   RunOptions options;
   options.in.path = file.path();

@@ -18,6 +18,7 @@
 
 #include "expected.h"
 #include "pseudo_terminal.h"
+#include "test_support.h"
 
 namespace {
 
@@ -76,29 +77,8 @@ bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-// A file for the program's standard output, removed when the test ends.
-class OutputFile {
- public:
-  OutputFile() {
-    const int fd = mkstemp(path_);
-    EXPECT_GE(fd, 0);
-    close(fd);
-  }
-  ~OutputFile() { unlink(path_); }
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
-  std::string path() const { return path_; }
-
- private:
-  char path_[32] = "/tmp/frazione-output-XXXXXX";
-};
+using test_support::TempFile;
+using test_support::TempFolder;
 
 TEST(Terminal, NumberIsEchoedAndTheKeyIsNot) {
   Terminal terminal(program);
@@ -299,7 +279,7 @@ TEST(Terminal, CtrlZAtTheMenuRestoresAndFgGoesOnWaiting) {
 // A Ctrl-Z that lands just after the key wait has given the terminal its settings back: after
 // fg the program must not switch it to single keys again, nor leave it so when it ends.
 TEST(Terminal, CtrlZRightAfterTheKeyWaitLeavesLineMode) {
-  OutputFile output;
+  TempFile output;
   TerminalOptions options;
   options.job_control = true;
   options.output_file = output.path();
@@ -313,7 +293,7 @@ TEST(Terminal, CtrlZRightAfterTheKeyWaitLeavesLineMode) {
   EXPECT_TRUE(terminal.settings_unchanged());
   ASSERT_TRUE(terminal.resume());
   expect_end(terminal);
-  EXPECT_EQ(read_file(output.path()), expected::cycle("5", " ", " ", "(5)/1"));
+  EXPECT_EQ(output.content(), expected::cycle("5", " ", " ", "(5)/1"));
 }
 
 TEST(Terminal, KeyTypedAheadIsTakenAtOnce) {
@@ -326,7 +306,7 @@ TEST(Terminal, KeyTypedAheadIsTakenAtOnce) {
 }
 
 TEST(Terminal, OutputToAFileKeyFromTheTerminal) {
-  OutputFile output;
+  TempFile output;
   TerminalOptions options;
   options.output_file = output.path();
   Terminal terminal(program, options);
@@ -334,14 +314,14 @@ TEST(Terminal, OutputToAFileKeyFromTheTerminal) {
   // The menu reaches the file before the key wait starts.
   bool menu_written = false;
   for (int tries = 0; tries < 1000 && !menu_written; ++tries) {
-    menu_written = ends_with(read_file(output.path()), "Fine\n");
+    menu_written = ends_with(output.content(), "Fine\n");
     if (!menu_written) usleep(10000);
   }
   EXPECT_TRUE(menu_written);
   terminal.type("q");
   expect_end(terminal);
   EXPECT_EQ(terminal.screen(), "1.2(3)\r\n");  // the terminal's echo, and nothing else
-  EXPECT_EQ(read_file(output.path()), expected::cycle("1", "2", "3", "(123-12)/90 = 111/90"));
+  EXPECT_EQ(output.content(), expected::cycle("1", "2", "3", "(123-12)/90 = 111/90"));
 }
 
 // The line editor, where there is one.
@@ -548,15 +528,13 @@ TEST_F(LineEditor, OutOfMemoryInTheEditorPutsTheTerminalBack) {
 
 // No key completes anything: Esc * and Esc ? would offer the names of the files here.
 TEST_F(LineEditor, NoKeyCompletesAFileName) {
-  char folder[] = "/tmp/frazione-files-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::vector<std::string> files = {std::string(folder) + "/1.5abc",
-                                          std::string(folder) + "/1.5xyz"};
-  for (const std::string& file : files) std::ofstream(file).put('x');
+  TempFolder folder;
+  folder.make_file("1.5abc");
+  folder.make_file("1.5xyz");
   for (const char* keys : {"\x1b*", "\x1b?", "\x1b/", "\t\t"}) {
     SCOPED_TRACE(keys + 1);
     TerminalOptions options;
-    options.working_directory = folder;
+    options.working_directory = folder.path();
     Terminal terminal(program, options);
     ASSERT_TRUE(wait_for_prompt(terminal));
     terminal.type(std::string("1.5") + keys + "\r");
@@ -565,8 +543,6 @@ TEST_F(LineEditor, NoKeyCompletesAFileName) {
     terminal.type("q");
     expect_end(terminal);
   }
-  for (const std::string& file : files) unlink(file.c_str());
-  rmdir(folder);
 }
 
 // A window too narrow for the prompt and a line, on a terminal the editor has no description
@@ -592,10 +568,9 @@ TEST_F(LineEditor, AWindowNarrowerThanThePrompt) {
 }
 
 TEST_F(LineEditor, WritesNoFile) {
-  char home[] = "/tmp/frazione-home-XXXXXX";
-  ASSERT_NE(mkdtemp(home), nullptr);
+  TempFolder home;
   TerminalOptions options;
-  options.environment.push_back(std::string("HOME=") + home);
+  options.environment.push_back(std::string("HOME=") + home.path());
   {
     Terminal terminal(program, options);
     ASSERT_TRUE(answer(terminal, "1.2(3)"));
@@ -604,7 +579,7 @@ TEST_F(LineEditor, WritesNoFile) {
     terminal.type("q");
     expect_end(terminal);
   }
-  EXPECT_EQ(rmdir(home), 0) << home << " is not empty";
+  EXPECT_EQ(home.entries(), 0u) << home.path() << " is not empty";
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "test_support.h"
+
 namespace {
 
 std::string digits_of(Denominator denominator) {
-  return (denominator.nines > 0 ? std::string(denominator.nines, '9') : "1") +
-         std::string(denominator.zeros, '0');
+  return test_support::denominator_digits(denominator.nines, denominator.zeros);
 }
 
 struct DenominatorCase {
@@ -51,55 +52,37 @@ TEST(HasPeriod, OnlyWhenThePeriodHasAValue) {
   }
 }
 
+// The values of the fraction, each as its sign and digits.
 struct FractionCase {
   std::string integer, antiper, period;
-  std::string tutto, sott, val_denom;
+  std::string val_tutto, val_sott, val_denom;
   bool has_period;
 };
 
 const FractionCase kFractionCases[] = {
     {"5", "34", "567", "534567", "534", "99900", true},
-    {"0", "", "3", "03", "0", "9", true},
+    {"0", "", "3", "3", "", "9", true},
     {"-5", "", "3", "-53", "-5", "9", true},
-    {"-0", "", "3", "-03", "-0", "9", true},
-    {"5", " ", " ", "5  ", "5 ", "1", false},
-    {"1", "5", "0", "150", "15", "10", false},
+    {"-0", "", "3", "-3", "", "9", true},       // a zero has no sign
+    {"5", " ", " ", "5", "5", "1", false},      // fallbacks add nothing
+    {"1", "5", "0", "150", "15", "10", false},  // a period of zeros is none
     {"1", "2", "", "12", "12", "10", false},
+    {"0", "00", "7", "7", "", "9900", true},    // leading zeros run into the period
+    {"  +12", "3", "4", "1234", "123", "90", true},
 };
 
-TEST(FractionValues, JoinTheComponentTexts) {
+std::string signed_digits(DecimalValue value) {
+  return (value.negative ? "-" : "") + std::string(value.digits);
+}
+
+TEST(Fraction, ValuesOfTheComponentTexts) {
   for (const FractionCase& c : kFractionCases) {
     SCOPED_TRACE(c.integer + "|" + c.antiper + "|" + c.period);
     const Fraction fraction(c.integer, c.antiper, c.period);
-    EXPECT_EQ(fraction.tutto, c.tutto);
-    EXPECT_EQ(fraction.sott, c.sott);
+    EXPECT_EQ(signed_digits(fraction.val_tutto), c.val_tutto);
+    EXPECT_EQ(signed_digits(fraction.val_sott), c.val_sott);
     EXPECT_EQ(digits_of(fraction.val_denom), c.val_denom);
     EXPECT_EQ(fraction.has_period, c.has_period);
-  }
-}
-
-struct ValuesCase {
-  std::string integer, antiper, period;
-  std::string val_tutto, val_sott;  // sign and digits
-};
-
-const ValuesCase kValuesCases[] = {
-    {"5", "34", "567", "534567", "534"},
-    {"5", " ", " ", "5", "5"},        // fallbacks add nothing
-    {"-5", "", "3", "-53", "-5"},
-    {"-0", "", "3", "-3", ""},        // a zero has no sign
-    {"0", "00", "7", "7", ""},        // leading zeros run into the period
-    {"  +12", "3", "4", "1234", "123"},
-};
-
-TEST(FractionValues, ReadFromTheJoinedTexts) {
-  for (const ValuesCase& c : kValuesCases) {
-    SCOPED_TRACE(c.integer + "|" + c.antiper + "|" + c.period);
-    const Fraction fraction(c.integer, c.antiper, c.period);
-    EXPECT_EQ((fraction.val_tutto.negative ? "-" : "") + std::string(fraction.val_tutto.digits),
-              c.val_tutto);
-    EXPECT_EQ((fraction.val_sott.negative ? "-" : "") + std::string(fraction.val_sott.digits),
-              c.val_sott);
   }
 }
 

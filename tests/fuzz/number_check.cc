@@ -6,11 +6,14 @@
 #include "conversion/fraction.h"
 #include "conversion/split.h"
 #include "expected.h"
+#include "test_support.h"
 
 namespace {
 
-using u64 = std::uint64_t;
-constexpr u64 kPrimes[] = {4294967291u, 1000000007u, 998244353u};  // products fit in 64 bits
+using test_support::kPrimes;
+using test_support::modulo;
+using test_support::power_of_ten;
+using test_support::u64;
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -48,18 +51,6 @@ Typed read_typed(std::string_view text) {
   return typed;
 }
 
-u64 mod(std::string_view digits, u64 m) {
-  u64 r = 0;
-  for (char c : digits) r = (r * 10 + static_cast<u64>(c - '0')) % m;
-  return r;
-}
-
-u64 power_of_ten(std::size_t n, u64 m) {
-  u64 r = 1 % m;
-  for (std::size_t k = 0; k < n; ++k) r = r * 10 % m;
-  return r;
-}
-
 // A signed value in plain decimal, modulo m; false when it is not in plain decimal.
 bool signed_mod(std::string_view text, u64 m, u64& r) {
   const bool negative = !text.empty() && text[0] == '-';
@@ -68,7 +59,7 @@ bool signed_mod(std::string_view text, u64 m, u64& r) {
   for (char c : text) {
     if (!is_digit(c)) return false;
   }
-  r = mod(text, m);
+  r = modulo(text, m);
   if (negative) r = (m - r) % m;
   return true;
 }
@@ -113,12 +104,12 @@ std::string check_value(const Typed& typed, std::string_view numerator,
       if ((t + m - s) % m != n) return "T - S is not the numerator";
     }
     // x = I + A / 10^a (+ P / (10^a (10^p - 1))): compare N * scale with D * (x * scale).
-    const u64 ahead = mod(typed.integer + typed.antiper, m);
+    const u64 ahead = modulo(typed.integer + typed.antiper, m);
     u64 scale = power_of_ten(typed.antiper.size(), m), x_scaled = ahead;
     if (typed.has_period()) {
       const u64 nines = (power_of_ten(typed.period.size(), m) + m - 1) % m;
       scale = scale * nines % m;
-      x_scaled = (ahead * nines + mod(typed.period, m)) % m;
+      x_scaled = (ahead * nines + modulo(typed.period, m)) % m;
     }
     if (typed.negative) x_scaled = (m - x_scaled) % m;
     if (n * scale % m != d * x_scaled % m) return "the fraction does not equal the number";
@@ -142,7 +133,7 @@ std::string check_number(std::string_view numero) {
   const Fraction fraction(intero(numero), antiperiodo(numero), periodo(numero));
   if (fraction.has_period != typed.has_period()) return "period present disagrees";
   const Denominator d = fraction.val_denom;
-  const std::string denominator = (d.nines > 0 ? std::string(d.nines, '9') : "1") + std::string(d.zeros, '0');
+  const std::string denominator = test_support::denominator_digits(d.nines, d.zeros);
   std::string numerator;
   difference(fraction.val_tutto, fraction.val_sott,
              [&numerator](std::string_view piece) { numerator.append(piece); });

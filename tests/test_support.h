@@ -1,0 +1,115 @@
+// Helpers that the tests, the fuzz checkers and the benchmarks share: temporary files and
+// folders, arithmetic modulo a prime for checking numbers of any length by a route of their own,
+// and a denominator's digits spelt out.
+#ifndef FRAZIONE_TESTS_TEST_SUPPORT_H_
+#define FRAZIONE_TESTS_TEST_SUPPORT_H_
+
+#include <dirent.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test_support {
+
+/// A file of its own holding `content`, removed when the test ends.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& content = "") {
+    const int fd = mkstemp(path_);
+    if (fd >= 0) {
+      for (std::size_t done = 0; done < content.size();) {
+        const ssize_t n = write(fd, content.data() + done, content.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+      close(fd);
+    }
+  }
+  ~TempFile() { unlink(path_); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  const char* path() const { return path_; }
+  /// What the file holds now.
+  std::string content() const {
+    std::ifstream in(path_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  char path_[32] = "/tmp/frazione-test-XXXXXX";
+};
+
+/// A folder of its own, removed with the files made in it through `make_file` when the test
+/// ends.
+class TempFolder {
+ public:
+  TempFolder() {
+    if (mkdtemp(path_) == nullptr) path_[0] = '\0';
+  }
+  ~TempFolder() {
+    for (const std::string& file : files_) unlink(file.c_str());
+    rmdir(path_);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const char* path() const { return path_; }
+  void make_file(const std::string& name) {
+    files_.push_back(std::string(path_) + "/" + name);
+    std::ofstream(files_.back()).put('x');
+  }
+  /// How many entries the folder holds, the files made through `make_file` among them.
+  std::size_t entries() const {
+    std::size_t count = 0;
+    if (DIR* folder = opendir(path_)) {
+      while (const struct dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") ++count;
+      }
+      closedir(folder);
+    }
+    return count;
+  }
+
+ private:
+  char path_[32] = "/tmp/frazione-test-XXXXXX";
+  std::vector<std::string> files_;
+};
+
+using u64 = std::uint64_t;
+
+/// Primes whose products fit in 64 bits.
+constexpr u64 kPrimes[] = {4294967291u, 1000000007u, 998244353u};
+
+inline u64 mul(u64 a, u64 b, u64 m) { return a * b % m; }
+
+/// The number that `digits` (0 to 9 only) spell, modulo `m`.
+inline u64 modulo(std::string_view digits, u64 m) {
+  u64 r = 0;
+  for (char c : digits) r = (mul(r, 10, m) + static_cast<u64>(c - '0')) % m;
+  return r;
+}
+
+/// 10 to the `n`, modulo `m`.
+inline u64 power_of_ten(std::size_t n, u64 m) {
+  u64 r = 1 % m, base = 10 % m;
+  for (; n > 0; n >>= 1, base = mul(base, base, m)) {
+    if ((n & 1) != 0) r = mul(r, base, m);
+  }
+  return r;
+}
+
+/// A denominator's digits: `nines` nines, or a one when there are none, then `zeros` zeros.
+inline std::string denominator_digits(std::size_t nines, std::size_t zeros) {
+  return (nines > 0 ? std::string(nines, '9') : "1") + std::string(zeros, '0');
+}
+
+}  // namespace test_support
+
+#endif  // FRAZIONE_TESTS_TEST_SUPPORT_H_
