@@ -67,7 +67,7 @@ const FractionCase kFractionCases[] = {
     {"5", " ", " ", "5", "5", "1", false},      // fallbacks add nothing
     {"1", "5", "0", "150", "15", "10", false},  // a period of zeros is none
     {"1", "2", "", "12", "12", "10", false},
-    {"0", "00", "7", "7", "", "9900", true},    // leading zeros run into the period
+    {"0", "00", "7", "7", "", "900", true},     // leading zeros run into the period
     {"  +12", "3", "4", "1234", "123", "90", true},
 };
 
