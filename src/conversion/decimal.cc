@@ -119,12 +119,12 @@ int borrow_into(std::string_view larger, std::string_view smaller, std::size_t b
 
 }  // namespace
 
-bool is_blank(char c) {
+bool is_white_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::size_t skip_blanks(std::string_view text, std::size_t from) {
-  while (from < text.size() && is_blank(text[from])) ++from;
+std::size_t skip_white_space(std::string_view text, std::size_t from) {
+  while (from < text.size() && is_white_space(text[from])) ++from;
   return from;
 }
 
@@ -135,8 +135,8 @@ std::size_t skip_digits(std::string_view text, std::size_t from) {
   return i;
 }
 
-DecimalValue parse_decimal(std::string_view text) {
-  std::size_t i = skip_blanks(text, 0);
+DecimalView parse_decimal(std::string_view text) {
+  std::size_t i = skip_white_space(text, 0);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -146,13 +146,13 @@ DecimalValue parse_decimal(std::string_view text) {
   while (i < text.size() && text[i] == '0') ++i;
   const std::size_t first = i;
   i = skip_digits(text, i);
-  DecimalValue value;
+  DecimalView value;
   value.digits = text.substr(first, i - first);
   value.negative = negative && !value.digits.empty();
   return value;
 }
 
-void difference(DecimalValue whole, DecimalValue head, const PieceWriter& write) {
+void difference(DecimalView whole, DecimalView head, const PieceWriter& write) {
   const std::string_view larger = whole.digits;
   const std::string_view smaller = head.digits;
   const std::size_t size = larger.size();

@@ -7,33 +7,33 @@
 #include <string>
 #include <string_view>
 
-/// The exact value of a whole number read from a text: its sign and its digits, without leading
-/// zeros. Zero has no digits and is never negative. `digits` views the text it was read from.
-struct DecimalValue {
+/// A view of the exact value of a whole number in the text it was read from: its sign, and its
+/// digits without leading zeros, which view that text. Zero has no digits and is never negative.
+struct DecimalView {
   bool negative = false;
   std::string_view digits;
 };
 
-/// Whether `c` is a blank that the number reader skips ahead of a number: space, tab, line feed,
-/// vertical tab, form feed or carriage return.
-bool is_blank(char c);
+/// Whether `c` is white space that the number reader skips ahead of a number: space, tab, line
+/// feed, vertical tab, form feed or carriage return.
+bool is_white_space(char c);
 
-/// The index of the first character at or after `from` in `text` that is not a blank, or the
+/// The index of the first character at or after `from` in `text` that is not white space, or the
 /// length of `text` when there is none.
-std::size_t skip_blanks(std::string_view text, std::size_t from);
+std::size_t skip_white_space(std::string_view text, std::size_t from);
 
 /// The index of the first character at or after `from` in `text` that is not a digit 0 to 9, or
 /// the length of `text` when there is none.
 std::size_t skip_digits(std::string_view text, std::size_t from);
 
 /// The decimal value of `text`, read the way strtol reads base 10 but with no range limit:
-/// leading blanks are skipped, one "+" or "-" may follow directly ahead of the digits, and then
+/// leading white space is skipped, one "+" or "-" may follow directly ahead of the digits, and then
 /// every digit up to the first character that is not one is read. A text with no digit there has
 /// the value 0. The result views `text`.
-DecimalValue parse_decimal(std::string_view text);
+DecimalView parse_decimal(std::string_view text);
 
 /// Whether `value` is zero.
-inline bool is_zero(DecimalValue value) { return value.digits.empty(); }
+inline bool is_zero(DecimalView value) { return value.digits.empty(); }
 
 /// Takes the pieces of a text, in order.
 using PieceWriter = std::function<void(std::string_view)>;
@@ -43,6 +43,6 @@ using PieceWriter = std::function<void(std::string_view)>;
 /// digits is never held whole. `head` must be zero or of the same sign as `whole`, and no larger
 /// in magnitude, as it is when its digits are `whole`'s digits with some taken off the end. The
 /// cost is linear in the number of digits.
-void difference(DecimalValue whole, DecimalValue head, const PieceWriter& write);
+void difference(DecimalView whole, DecimalView head, const PieceWriter& write);
 
 #endif  // FRAZIONE_CONVERSION_DECIMAL_H_

@@ -44,10 +44,10 @@ const ValueCase kValueCases[] = {
     {"123456789012345678901234567890", false, "123456789012345678901234567890"},
 };
 
-TEST(DecimalValue, ReadsSignAndEveryDigit) {
+TEST(DecimalView, ReadsSignAndEveryDigit) {
   for (const ValueCase& c : kValueCases) {
     SCOPED_TRACE('"' + c.text + '"');
-    const DecimalValue value = parse_decimal(c.text);
+    const DecimalView value = parse_decimal(c.text);
     EXPECT_EQ(value.negative, c.negative);
     EXPECT_EQ(value.digits, c.digits);
   }
@@ -130,7 +130,7 @@ TEST(Difference, AcrossThePiecesOfALongResult) {
 // digit-by-digit subtraction: lengths around multiples of eight exercise the word-wide steps and
 // their edges.
 std::uint64_t modulo(const std::string& text, std::uint64_t prime) {
-  const DecimalValue value = parse_decimal(text);
+  const DecimalView value = parse_decimal(text);
   const std::uint64_t rest = test_support::modulo(value.digits, prime);
   return value.negative ? (prime - rest) % prime : rest;
 }
@@ -153,7 +153,7 @@ TEST(Difference, AgreesWithArithmeticModuloAPrime) {
     }
     const std::string head = whole.substr(0, random(whole.size() + 1));
     const std::string d = difference_of(whole, head);
-    const DecimalValue value = parse_decimal(d);
+    const DecimalView value = parse_decimal(d);
     ASSERT_EQ(d, is_zero(value) ? "0" : (value.negative ? "-" : "") + std::string(value.digits))
         << "not in plain decimal: " << d;
     ASSERT_EQ(modulo(d, kPrime), (modulo(whole, kPrime) + kPrime - modulo(head, kPrime)) % kPrime)

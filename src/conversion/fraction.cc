@@ -13,11 +13,22 @@ Denominator denominatore(std::string_view antiper, std::string_view period) {
   return denominator;
 }
 
+namespace {
+
+std::string joined(std::string_view integer, std::string_view antiper, std::string_view period) {
+  std::string text;
+  text.reserve(integer.size() + antiper.size() + period.size());
+  text.append(integer).append(antiper).append(period);
+  return text;
+}
+
+}  // namespace
+
 Fraction::Fraction(std::string_view integer, std::string_view antiper, std::string_view period)
     // The denominator has nines exactly when the period is present.
-    : val_denom(denominatore(antiper, period)), has_period(val_denom.nines > 0) {
-  tutto.reserve(integer.size() + antiper.size() + period.size());
-  tutto.append(integer).append(antiper).append(period);
+    : tutto(joined(integer, antiper, period)),
+      val_denom(denominatore(antiper, period)),
+      has_period(val_denom.nines > 0) {
   sott = std::string_view(tutto).substr(0, integer.size() + antiper.size());
   val_tutto = parse_decimal(tutto);
   // sott is the start of tutto, so reading it would stop where tutto's digits do or at its own

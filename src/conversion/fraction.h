@@ -33,12 +33,12 @@ struct Fraction {
   Fraction(const Fraction&) = delete;
   Fraction& operator=(const Fraction&) = delete;
 
-  std::string tutto;      ///< the integer, antiperiod and period texts joined
-  std::string_view sott;  ///< the integer and antiperiod texts joined: the start of `tutto`
-  DecimalValue val_tutto; ///< the decimal value of `tutto`
-  DecimalValue val_sott;  ///< the decimal value of `sott`
-  Denominator val_denom;  ///< the denominator
-  bool has_period;        ///< whether the period is present
+  const std::string tutto;  ///< the integer, antiperiod and period texts joined, never changed
+  std::string_view sott;    ///< the integer and antiperiod texts joined: the start of `tutto`
+  DecimalView val_tutto;    ///< the decimal value of `tutto`
+  DecimalView val_sott;     ///< the decimal value of `sott`
+  Denominator val_denom;    ///< the denominator
+  bool has_period;          ///< whether the period is present
 };
 
 #endif  // FRAZIONE_CONVERSION_FRACTION_H_

@@ -71,7 +71,7 @@ const FractionCase kFractionCases[] = {
     {"  +12", "3", "4", "1234", "123", "90", true},
 };
 
-std::string signed_digits(DecimalValue value) {
+std::string signed_digits(DecimalView value) {
   return (value.negative ? "-" : "") + std::string(value.digits);
 }
 

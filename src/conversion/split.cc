@@ -24,7 +24,7 @@ std::string_view between(std::string_view numero, char opening, char closing) {
 std::string_view intero(std::string_view numero) {
   const std::string_view part = numero.substr(0, numero.find('.'));
   if (!is_zero(parse_decimal(part))) return part;
-  const std::size_t i = skip_blanks(part, 0);
+  const std::size_t i = skip_white_space(part, 0);
   // A zero integer part keeps its minus: -0.5 is not 0.5.
   return i < part.size() && part[i] == '-' ? "-0" : "0";
 }
@@ -34,7 +34,7 @@ std::string_view antiperiodo(std::string_view numero) { return between(numero, '
 std::string_view periodo(std::string_view numero) { return between(numero, '(', ')'); }
 
 bool is_well_formed(std::string_view numero) {
-  std::size_t i = skip_blanks(numero, 0);
+  std::size_t i = skip_white_space(numero, 0);
   if (i < numero.size() && (numero[i] == '+' || numero[i] == '-')) ++i;
   i = skip_digits(numero, i);
   if (i < numero.size() && numero[i] == '.') {
@@ -49,6 +49,6 @@ bool is_well_formed(std::string_view numero) {
 
 std::string_view number_text(std::string_view line) {
   std::size_t end = line.size();
-  while (end > 0 && is_blank(line[end - 1])) --end;
+  while (end > 0 && is_white_space(line[end - 1])) --end;
   return line.substr(0, end);
 }

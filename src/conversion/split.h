@@ -11,7 +11,7 @@
 #include <string_view>
 
 /// The integer text: what stands ahead of the first ".". When its decimal value is 0 it is "0",
-/// or "-0" when that zero part begins, behind its leading blanks, with a "-".
+/// or "-0" when that zero part begins, behind its leading white space, with a "-".
 std::string_view intero(std::string_view numero);
 
 /// The antiperiod text: what stands behind the first "." up to the first "(" behind it, or up to
@@ -24,13 +24,14 @@ std::string_view antiperiodo(std::string_view numero);
 /// empty when it holds a ")" but no "(". What follows the closing ")" belongs to no component.
 std::string_view periodo(std::string_view numero);
 
-/// Whether `numero` has the form the program asks for: optional blanks, an optional "+" or "-",
-/// digits, and optionally a "." with digits, optionally followed by a "(" with digits and a ")"
-/// that ends the text. Any group of digits may be empty, and so may the whole text.
+/// Whether `numero` has the form the program asks for: optional white space, an optional "+" or
+/// "-", digits, and optionally a "." with digits, optionally followed by a "(" with digits and
+/// an optional ")", which then ends the text. Any group of digits may be empty, and so may the
+/// whole text.
 bool is_well_formed(std::string_view numero);
 
-/// The number text of a line: the line without its trailing blanks, which would otherwise count
-/// as antiperiod or period characters.
+/// The number text of a line: the line without its trailing white space, which would otherwise
+/// count as antiperiod or period characters.
 std::string_view number_text(std::string_view line);
 
 #endif  // FRAZIONE_CONVERSION_SPLIT_H_

@@ -28,7 +28,7 @@ constexpr std::string_view kInvalidNotice =
 
 constexpr int kSpaceKey = 32;
 
-void write_value(Console& console, DecimalValue value) {
+void write_value(Console& console, DecimalView value) {
   if (value.negative) console.write("-");
   console.write(is_zero(value) ? std::string_view("0") : value.digits);
 }

@@ -15,12 +15,12 @@ using test_support::modulo;
 using test_support::power_of_ten;
 using test_support::u64;
 
-bool is_blank(char c) {
+bool is_white_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The typed number, read by a grammar of its own: blanks, sign, integer digits, then "." and
+// The typed number, read by a grammar of its own: white space, sign, integer digits, then "." and
 // antiperiod digits, then "(" and period digits and an optional ")".
 struct Typed {
   bool well_formed = false;
@@ -35,7 +35,7 @@ Typed read_typed(std::string_view text) {
   auto digits = [&](std::string& into) {
     while (i < text.size() && is_digit(text[i])) into += text[i++];
   };
-  while (i < text.size() && is_blank(text[i])) ++i;
+  while (i < text.size() && is_white_space(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) typed.negative = text[i++] == '-';
   digits(typed.integer);
   if (i < text.size() && text[i] == '.') {
@@ -77,7 +77,7 @@ std::string check_components(std::string_view numero) {
   // The integer part: everything ahead of the first ".", or "0" or "-0" when that is zero.
   const std::string_view ahead = numero.substr(0, numero.find('.'));
   std::size_t i = 0;
-  while (i < ahead.size() && is_blank(ahead[i])) ++i;
+  while (i < ahead.size() && is_white_space(ahead[i])) ++i;
   const bool minus = i < ahead.size() && ahead[i] == '-';
   if (i < ahead.size() && (ahead[i] == '+' || ahead[i] == '-')) ++i;
   while (i < ahead.size() && ahead[i] == '0') ++i;
@@ -117,7 +117,7 @@ std::string check_value(const Typed& typed, std::string_view numerator,
   return "";
 }
 
-std::string plain(DecimalValue value) {
+std::string plain(DecimalView value) {
   if (value.digits.empty()) return "0";
   return (value.negative ? "-" : "") + std::string(value.digits);
 }
