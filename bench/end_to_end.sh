@@ -48,7 +48,7 @@ make_batch 200000
 for name in long-1000000 long-10000000 batch-200000; do
   "$program" < "$name.in" > "$name.out"
   if ! cmp -s "$name.out" "$name.expected"; then
-    echo "$name: the output differs from the expected output" >&1
+    echo "end_to_end.sh: $name: the output differs from the expected output" >&2
     exit 1
   fi
 done

@@ -326,13 +326,15 @@ TEST(Hostile, ReaderGoingAwayEndsTheProgramQuietly) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // CTest asks for the list of tests without naming the program.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   int first = 1;
   if (first < argc && std::string(argv[first]) == "--crlf") {
     crlf = true;
     ++first;
   }
   if (first >= argc) {
-    std::printf("usage: end_to_end_tests [--crlf] PROGRAM [ARGS...]\n");
+    std::fprintf(stderr, "usage: end_to_end_tests [--crlf] PROGRAM [ARGS...]\n");
     return 2;
   }
   program.assign(argv + first, argv + argc);

@@ -26,6 +26,7 @@ class StringStreams final : public ByteStreams {
         output_is_terminal_(output_is_terminal) {}
 
   long read(char* buffer, std::size_t size) override {
+    written_at_reads.push_back(output.size());
     const std::size_t count = std::min({size, chunk_, input_.size() - position_});
     if (count == 0) {
       ++reads_after_end;
@@ -46,6 +47,8 @@ class StringStreams final : public ByteStreams {
 
   /// Everything written out so far.
   std::string output;
+  /// How much had been written out when each read began.
+  std::vector<std::size_t> written_at_reads;
   int reads_after_end = 0;
   int writes = 0;
 

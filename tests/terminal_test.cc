@@ -586,8 +586,10 @@ TEST_F(LineEditor, WritesNoFile) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // CTest asks for the list of tests without naming the program.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (argc != 3) {
-    std::printf("usage: terminal_tests PROGRAM STOP_SHIM\n");
+    std::fprintf(stderr, "usage: terminal_tests PROGRAM STOP_SHIM\n");
     return 2;
   }
   // Absolute, for the tests that start it in a folder of their own.

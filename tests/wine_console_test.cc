@@ -75,7 +75,7 @@ TEST(WineConsole, CtrlCEndsTheProgram) {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (argc < 2) {
-    std::printf("usage: wine_console_tests WINE PROGRAM.exe\n");
+    std::fprintf(stderr, "usage: wine_console_tests WINE PROGRAM.exe\n");
     return 2;
   }
   command.assign(argv + 1, argv + argc);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,102 @@ TEST(Write, SmallPiecesAreGatheredIntoFewWrites) {
   strings.console.flush();
   EXPECT_EQ(strings.output().size(), 50000u);
   EXPECT_EQ(strings.streams.writes, 1);
+}
+
+// The parts a console is given decide where keys and lines come from, and whether output goes
+// out before each wait.
+
+struct WatchCase {
+  const char* name;
+  bool keyboard;
+  bool output_is_terminal;
+  bool flushed_before_waits;
+};
+
+const WatchCase kWatchCases[] = {
+    {"a pipe to a pipe", false, false, false},
+    {"a pipe to a terminal", false, true, true},
+    {"a terminal to a file", true, false, true},
+};
+
+TEST(Console, OutputGoesOutBeforeEachWaitWhenAPersonMayBeReading) {
+  for (const WatchCase& c : kWatchCases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Keyboard> keyboard;
+    if (c.keyboard) keyboard = std::make_unique<FakeKeyboard>(std::vector<KeyPress>{{'q', {}}});
+    StringConsole strings(std::make_unique<StringStreams>("5\n", 1, false, c.output_is_terminal),
+                          std::move(keyboard), nullptr);
+    std::string_view line;
+    ASSERT_TRUE(strings.console.read_line("numero ? ", line));
+    EXPECT_EQ(strings.streams.written_at_reads.front(), c.flushed_before_waits ? 9u : 0u);
+    strings.console.write("menu");
+    strings.console.read_key();
+    EXPECT_EQ(strings.streams.output.size(), c.flushed_before_waits ? 13u : 0u);
+  }
+}
+
+TEST(ReadKey, FromTheKeyboardOnceTypedAheadBytesAreTaken) {
+  auto keyboard = std::make_unique<FakeKeyboard>(std::vector<KeyPress>{{0, {}}});
+  FakeKeyboard& keys = *keyboard;
+  StringConsole strings(std::make_unique<StringStreams>("5\n q", 1 << 20, false, false),
+                        std::move(keyboard), nullptr);
+  std::string_view line;
+  ASSERT_TRUE(strings.console.read_line("", line));
+  EXPECT_EQ(strings.console.read_key(), ' ');
+  EXPECT_EQ(strings.console.read_key(), 'q');
+  EXPECT_EQ(keys.waits, 0);
+  EXPECT_EQ(strings.console.read_key(), 0);
+  EXPECT_EQ(keys.waits, 1);
+  EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
+}
+
+// A byte the keyboard read with a key but that belongs to none, the first of a command typed
+// behind the key, is the first byte of the next read.
+TEST(ReadKey, AStrayByteComesNext) {
+  auto keyboard = std::make_unique<FakeKeyboard>(std::vector<KeyPress>{{0xE8, 'l'}});
+  StringConsole strings(std::make_unique<StringStreams>("s\n", 1 << 20, false, false),
+                        std::move(keyboard), nullptr);
+  EXPECT_EQ(strings.console.read_key(), 0xE8);
+  std::string_view line;
+  ASSERT_TRUE(strings.console.read_line("", line));
+  EXPECT_EQ(line, "ls");
+}
+
+// What the editor reads beyond its line is typed ahead: the key read takes it, and the editor
+// gets the rest first for the next line.
+TEST(ReadLine, ThroughTheEditorWithTheBytesTypedAhead) {
+  auto editor = std::make_unique<FakeEditor>(
+      std::vector<FakeEditor::Line>{{0, "1.5\r", " 2\n"}, {2, "2", ""}, {0, "2", ""}}, true);
+  FakeEditor& edits = *editor;
+  StringConsole strings(std::make_unique<StringStreams>("", 1 << 20, false, true), nullptr,
+                        std::move(editor));
+  strings.console.write("a");
+  std::string_view line;
+  ASSERT_TRUE(strings.console.read_line("numero ? ", line));
+  EXPECT_EQ(line, "1.5");  // without its carriage return
+  EXPECT_EQ(strings.output(), "a");  // the editor shows the prompt itself
+  EXPECT_EQ(strings.console.read_key(), ' ');
+  ASSERT_TRUE(strings.console.read_line("numero ? ", line));
+  EXPECT_EQ(line, "2");
+  ASSERT_TRUE(strings.console.read_line("numero ? ", line));
+  EXPECT_FALSE(strings.console.read_line("numero ? ", line));
+  EXPECT_FALSE(strings.console.read_line("numero ? ", line));
+  EXPECT_EQ(edits.prompts, (std::vector<std::string>{"numero ? ", "numero ? ", "numero ? ",
+                                                     "numero ? "}));
+  EXPECT_EQ(edits.seen, (std::vector<std::string>{"", "2\n", ""}));
+  EXPECT_EQ(edits.history, (std::vector<std::string>{"1.5\r", "2", "2"}));
+}
+
+TEST(ReadLine, WithoutRoomForTheEditorTheLineIsReadPlainly) {
+  auto editor = std::make_unique<FakeEditor>(std::vector<FakeEditor::Line>{{0, "9", ""}}, false);
+  FakeEditor& edits = *editor;
+  StringConsole strings(std::make_unique<StringStreams>("5\n", 1 << 20, false, true), nullptr,
+                        std::move(editor));
+  std::string_view line;
+  ASSERT_TRUE(strings.console.read_line("numero ? ", line));
+  EXPECT_EQ(line, "5");
+  EXPECT_EQ(strings.output(), "numero ? ");
+  EXPECT_TRUE(edits.prompts.empty());
 }
 
 }  // namespace

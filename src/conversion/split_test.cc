@@ -97,7 +97,7 @@ TEST(WellFormed, TheAskedFormAndItsLenientVariantsOnly) {
   }
 }
 
-TEST(NumberText, DropsTrailingBlanksOnly) {
+TEST(NumberText, DropsTrailingWhiteSpaceOnly) {
   EXPECT_EQ(number_text("5.3 \t\v\f"), "5.3");
   EXPECT_EQ(number_text("  5.3"), "  5.3");
   EXPECT_EQ(number_text(" 5 .3 "), " 5 .3");
