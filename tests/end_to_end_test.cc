@@ -246,7 +246,7 @@ bool runs_wrapped() {
 // one line on standard error says why the program stops, with the status 1.
 TEST(OutOfMemory, WhatWasWrittenGoesOutThenOneLineSaysWhy) {
   if (runs_wrapped()) GTEST_SKIP() << "the memory limit leaves a wrapper no room";
-  const std::string digits(30000000, '1');
+  const std::string digits(30000000, '1');  // NOLINT(bugprone-string-constructor): meant
   RunOptions options;
   options.memory_limit = 60L << 20;
   const RunResult result = run_program(program, digits + "\nq", options);
