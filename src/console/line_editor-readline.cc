@@ -17,11 +17,10 @@
 
 #include "console/io-posix.h"
 #include "console/line_editor.h"
+#include "console/line_history.h"
 #include "console/terminal-posix.h"
 
 namespace {
-
-constexpr int kHistoryEntries = 100;
 
 // Below this many columns beyond the prompt the line is read without the editor: Readline
 // divides by zero when it scrolls a line sideways in a window narrower than that (as it does on
@@ -119,7 +118,7 @@ class ReadlineEditor final : public LineEditor {
     rl_attempted_completion_function = no_completions;
     // Tab inserts itself, as at a plain prompt.
     rl_bind_key('\t', rl_insert);
-    stifle_history(kHistoryEntries);
+    stifle_history(static_cast<int>(LineHistory::kEntries));
   }
 
   bool fits(std::string_view prompt) override {
@@ -138,15 +137,13 @@ class ReadlineEditor final : public LineEditor {
   }
 
   void add_history(const char* line) override {
-    // The newest entry is kept here rather than asked of the library: libedit and Readline
-    // number their entries differently.
-    if (*line == '\0' || newest_ == line) return;
-    newest_ = line;
-    ::add_history(line);
+    // The rules are kept here rather than asked of the library: libedit and Readline number
+    // their entries differently.
+    if (history_.add(line)) ::add_history(line);
   }
 
  private:
-  std::string newest_;
+  LineHistory history_;
 };
 
 }  // namespace
