@@ -46,7 +46,11 @@ const page = {
     const text = this.line.textContent;
     if (text.length > kLongestTypesetFraction) return;
     const parts = kFractionLine.exec(text);
-    if (parts) this.line.after(typeset(parts));
+    if (!parts) return;
+    const box = typeset(parts);
+    this.line.after(box);
+    // Digits do not wrap inside a fraction: one wider than the transcript stays text alone.
+    if (box.scrollWidth > box.clientWidth) box.remove();
   },
 
   readLine(prompt) {
