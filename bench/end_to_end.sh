@@ -5,9 +5,10 @@
 # The floor is `cat` of a file that holds exactly the expected output, written to a file just as
 # the program's output is. The program's output is checked once against that file. Every timed
 # run writes a fresh output file: the old one is removed before the clock starts, for the program
-# and the floor alike.
+# and the floor alike. Program and floor take turns, round by round, and the figure is the
+# median of the rounds' ratios.
 #
-# Usage: bench/end_to_end.sh [PROGRAM [WORK_DIR]]   (needs hyperfine and GNU time)
+# Usage: bench/end_to_end.sh [PROGRAM [WORK_DIR]]   (needs GNU time)
 set -euo pipefail
 program=$(realpath "${1:-build/frazione}")
 work=${2:-$(mktemp -d)}
@@ -54,22 +55,48 @@ for name in long-1000000 long-10000000 batch-200000; do
 done
 echo "outputs: all three equal the expected files"
 
-hyperfine --warmup 3 --runs 20 --prepare 'rm -f run.out' --export-csv times.csv \
-  -n long-1e6 "$program < long-1000000.in > run.out" \
-  -n long-1e7 "$program < long-10000000.in > run.out" \
-  -n long-1e7-floor "cat long-10000000.expected > run.out" \
-  -n batch "$program < batch-200000.in > run.out" \
-  -n batch-floor "cat batch-200000.expected > run.out" > hyperfine.log
+# One timed run of a command line, in milliseconds: the output file is removed before the clock
+# starts, so each run writes a fresh one.
+time_once() {
+  rm -f run.out
+  local start=$EPOCHREALTIME
+  eval "$1"
+  local end=$EPOCHREALTIME
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) * 1000 }'
+}
 
-mean() { awk -F, -v name="$1" '$1 == name { printf "%.1f", $2 * 1000 }' times.csv; }
+# Interleaved rounds of the program and its floor, so that both meet the same state of a shared
+# machine; prints the median program time, the median floor time and the median of the per-round
+# ratios.
+compare() {
+  local program_run=$1 floor_run=$2 rounds=$3 times=()
+  for _ in 1 2 3; do time_once "$program_run" >/dev/null; time_once "$floor_run" >/dev/null; done
+  for ((i = 0; i < rounds; i++)); do
+    local p f
+    p=$(time_once "$program_run")
+    f=$(time_once "$floor_run")
+    times+=("$p $f")
+  done
+  printf '%s\n' "${times[@]}" | awk '
+    { p[NR] = $1; f[NR] = $2; r[NR] = $1 / $2 }
+    function median(a, n,   i, j, t) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      return a[int((n + 1) / 2)]
+    }
+    END { printf "%.1f %.1f %.2f\n", median(p, NR), median(f, NR), median(r, NR) }'
+}
+
+read -r a7 a7f ra < <(compare "\"$program\" < long-10000000.in > run.out" "cat long-10000000.expected > run.out" 21)
+read -r b bf rb < <(compare "\"$program\" < batch-200000.in > run.out" "cat batch-200000.expected > run.out" 21)
+read -r a6 _ _ < <(compare "\"$program\" < long-1000000.in > run.out" "cat long-1000000.expected > run.out" 21)
+rm -f run.out
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 peak_kib=$(/usr/bin/time -f %M "$program" < long-10000000.in 2>&1 > /dev/null)
 input_bytes=$(stat -c %s long-10000000.in)
 
-a6=$(mean long-1e6); a7=$(mean long-1e7); a7f=$(mean long-1e7-floor)
-b=$(mean batch); bf=$(mean batch-floor)
 printf '\n%-46s %10s %10s %8s %6s\n' "case" "program" "floor" "ratio" "goal"
-printf '%-46s %8s ms %8s ms %8s %6s\n' "(a) 10^7 + 10^7 digits, 20 MB in, 110 MB out" "$a7" "$a7f" "$(ratio "$a7" "$a7f")" "<= 3"
-printf '%-46s %8s ms %8s ms %8s %6s\n' "(b) 200,000 numbers 12.3(45)" "$b" "$bf" "$(ratio "$b" "$bf")" "<= 5"
+printf '%-46s %8s ms %8s ms %8s %6s\n' "(a) 10^7 + 10^7 digits, 20 MB in, 110 MB out" "$a7" "$a7f" "$ra" "<= 1.3"
+printf '%-46s %8s ms %8s ms %8s %6s\n' "(b) 200,000 numbers 12.3(45)" "$b" "$bf" "$rb" "<= 1.7"
 printf '%-46s %8s ms %11s %8s %6s\n' "(a) growth from 10^6 to 10^7 digits" "$a6" "" "$(ratio "$a7" "$a6")" "<= 11"
-printf '%-46s %8s MiB %10s %8s %6s\n' "(a) peak memory per input byte" "$((peak_kib / 1024))" "" "$(ratio "$((peak_kib * 1024))" "$input_bytes")" "<= 6"
+printf '%-46s %8s MiB %10s %8s %6s\n' "(a) peak memory per input byte" "$((peak_kib / 1024))" "" "$(ratio "$((peak_kib * 1024))" "$input_bytes")" "<= 1.3"

@@ -16,6 +16,7 @@ std::vector<std::string> after(const std::vector<std::string>& lines) {
 TEST(LineHistory, NoEmptyLinesNoRepeatsTheNewestHundred) {
   EXPECT_EQ(after({"1.2", "", "1.2", "3", "1.2"}), (std::vector<std::string>{"1.2", "3", "1.2"}));
   std::vector<std::string> many;
+  many.reserve(150);
   for (int i = 0; i < 150; ++i) many.push_back(std::to_string(i));
   const std::vector<std::string> kept = after(many);
   ASSERT_EQ(kept.size(), 100u);
