@@ -10,14 +10,20 @@
 
 namespace {
 
+// The dialogue's route: the components, the form, then the digits joined in place in the line,
+// here a copy of the number made outside the clock.
 void convert(benchmark::State& state, const std::string& numero) {
+  std::string line = numero;
   for (auto _ : state) {
-    const std::string_view integer = intero(numero);
-    const std::string_view antiper = antiperiodo(numero);
-    const std::string_view period = periodo(numero);
-    const bool well_formed = is_well_formed(numero);
+    state.PauseTiming();
+    line.assign(numero);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(intero(line));
+    benchmark::DoNotOptimize(antiperiodo(line));
+    benchmark::DoNotOptimize(periodo(line));
+    const bool well_formed = is_well_formed(line);
     benchmark::DoNotOptimize(well_formed);
-    const Fraction fraction(integer, antiper, period);
+    const Fraction fraction = fraction_in_place(&line[0], line.size());
     std::size_t written = 0;
     difference(fraction.val_tutto, fraction.val_sott,
                [&written](std::string_view piece) { written += piece.size(); });

@@ -144,11 +144,22 @@ Terminal::~Terminal() {
 
 void Terminal::type(const std::string& keys) {
   // A long paste fills the terminal's input queue while the program echoes it: the screen is
-  // read meanwhile, so that neither side waits for the other.
+  // read meanwhile, so that neither side waits for the other. A program that has ended reads no
+  // more, and typing stops there, or at the time limit.
+  const long deadline = now_ms() + time_limit_ms_;
   std::size_t done = 0;
-  while (done < keys.size()) {
+  while (done < keys.size() && now_ms() < deadline) {
     struct pollfd ready = {master_, POLLIN | POLLOUT, 0};
-    if (poll(&ready, 1, -1) < 0 && errno != EINTR) std::abort();
+    const int polled = poll(&ready, 1, 100);
+    if (polled < 0 && errno != EINTR) std::abort();
+    if (polled == 0) {
+      siginfo_t info {};
+      if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+          info.si_pid == pid_) {
+        return;
+      }
+      continue;
+    }
     if ((ready.revents & POLLIN) != 0) read_screen(0);
     if ((ready.revents & POLLOUT) != 0) {
       const ssize_t n = write(master_, keys.data() + done, keys.size() - done);

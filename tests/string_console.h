@@ -99,7 +99,7 @@ class FakeEditor final : public LineEditor {
     lines_.pop_front();
     seen.emplace_back(typed_ahead.pending().substr(0, line.takes));
     typed_ahead.take(std::min(line.takes, typed_ahead.pending().size()));
-    for (char c : line.left) typed_ahead.put(c);
+    typed_ahead.append(line.left.data(), line.left.size());
     char* text = static_cast<char*>(std::malloc(line.text.size() + 1));
     std::memcpy(text, line.text.c_str(), line.text.size() + 1);
     return text;

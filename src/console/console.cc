@@ -9,8 +9,12 @@
 
 namespace {
 
-// Large blocks keep the number of system calls small on long lines and long sessions.
+// Large blocks keep the number of system calls small on long lines and long sessions. Output goes
+// out a mebibyte at a time, and before every wait where a person may be reading.
 constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
+constexpr std::size_t kOutputSize = std::size_t{1} << 20;
+// A long line is read into itself this much at least at a time.
+constexpr std::size_t kLongLineRead = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -29,9 +33,11 @@ char* InputBuffer::room() {
   return data_.data() + end_;
 }
 
-void InputBuffer::put(char byte) {
-  *room() = byte;
-  add(1);
+void InputBuffer::append(const char* bytes, std::size_t count) {
+  room();
+  if (count > room_size()) data_.resize(end_ + count);
+  if (count > 0) std::memcpy(data_.data() + end_, bytes, count);
+  end_ += count;
 }
 
 Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard> keyboard,
@@ -39,7 +45,7 @@ Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard>
     : streams_(std::move(streams)),
       keyboard_(std::move(keyboard)),
       editor_(std::move(editor)),
-      output_(kBlockSize) {}
+      output_(kOutputSize) {}
 
 Console::~Console() = default;
 
@@ -87,36 +93,37 @@ bool Console::fill_input() {
   return true;
 }
 
-Console::LineBuffer::~LineBuffer() { std::free(data_); }
-
 void Console::LineBuffer::append_without_cr(const char* text, std::size_t size) {
-  if (size > capacity_ - size_) {
-    const std::size_t capacity = std::max({size_ + size, 2 * capacity_, std::size_t{256}});
-    void* grown = std::realloc(data_, capacity);
-    if (grown == nullptr) throw std::bad_alloc();
-    data_ = static_cast<char*>(grown);
-    capacity_ = capacity;
-  }
-  const char* end = text + size;
-  while (text < end) {
-    const void* cr = std::memchr(text, '\r', static_cast<std::size_t>(end - text));
-    const char* stop = cr != nullptr ? static_cast<const char*>(cr) : end;
-    const std::size_t piece = static_cast<std::size_t>(stop - text);
-    if (piece > 0) std::memcpy(data_ + size_, text, piece);
-    size_ += piece;
-    text = cr != nullptr ? stop + 1 : end;
-  }
+  std::memcpy(room(size), text, size);
+  commit(size);
 }
 
-void Console::LineBuffer::adopt(char* text) {
-  std::free(data_);
-  data_ = text;
-  size_ = std::strlen(text);
-  capacity_ = size_;
-  size_ = static_cast<std::size_t>(std::remove(data_, data_ + size_, '\r') - data_);
+char* Console::LineBuffer::room(std::size_t size) {
+  if (size > block_.capacity() - size_) block_.reserve(size_ + size, size_);
+  return block_.data() + size_;
 }
 
-bool Console::read_line_with_editor(std::string_view prompt, std::string_view& line) {
+void Console::LineBuffer::commit(std::size_t count) {
+  char* begin = block_.data() + size_;
+  char* end = begin + count;
+  char* kept = static_cast<char*>(std::memchr(begin, '\r', count));
+  if (kept == nullptr) {
+    size_ += count;
+    return;
+  }
+  // Carriage returns are rare: the bytes behind the first one move up over it and any others.
+  for (const char* from = kept; from < end; ++from) {
+    if (*from != '\r') *kept++ = *from;
+  }
+  size_ = static_cast<std::size_t>(kept - block_.data());
+}
+
+void Console::LineBuffer::assign(const char* text) {
+  clear();
+  append_without_cr(text, std::strlen(text));
+}
+
+bool Console::read_line_with_editor(std::string_view prompt, LineText& line) {
   flush();
   char* edited = editor_->read_line(std::string(prompt).c_str(), input_);
   if (edited == nullptr) {
@@ -125,12 +132,40 @@ bool Console::read_line_with_editor(std::string_view prompt, std::string_view& l
     return false;
   }
   editor_->add_history(edited);
-  line_.adopt(edited);
-  line = line_.view();
+  try {
+    line_.assign(edited);
+  } catch (...) {
+    std::free(edited);
+    throw;
+  }
+  std::free(edited);
+  line = line_.text();
   return true;
 }
 
-bool Console::read_line(std::string_view prompt, std::string_view& line) {
+// Once a line is long, its next blocks are read straight into it, without a copy through the
+// input buffer; what comes behind its line feed goes back there.
+Console::LineRead Console::read_into_line() {
+  if (input_over_) return LineRead::kOver;
+  char* room = line_.room(kLongLineRead);
+  const long got = streams_->read(room, line_.room_size());
+  if (got <= 0) {
+    input_over_ = true;
+    return LineRead::kOver;
+  }
+  const std::size_t count = static_cast<std::size_t>(got);
+  const void* newline = std::memchr(room, '\n', count);
+  const std::size_t taken =
+      newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - room) : count;
+  if (newline != nullptr) {
+    const std::size_t behind = count - taken - 1;
+    input_.append(room + taken + 1, behind);
+  }
+  line_.commit(taken);
+  return newline != nullptr ? LineRead::kEnded : LineRead::kMore;
+}
+
+bool Console::read_line(std::string_view prompt, LineText& line) {
   if (editor_ != nullptr && !input_over_ && editor_->fits(prompt)) {
     return read_line_with_editor(prompt, line);
   }
@@ -138,10 +173,15 @@ bool Console::read_line(std::string_view prompt, std::string_view& line) {
   if (watched()) flush();
   line_.clear();
   for (;;) {
-    if (input_.pending().empty() && !fill_input()) {
+    if (input_.pending().empty()) {
+      const LineRead read = line_.size() >= kBlockSize ? read_into_line()
+                            : fill_input()              ? LineRead::kMore
+                                                        : LineRead::kOver;
+      line = line_.text();
       // Carriage returns are not counted: a line of them alone before the end is no line.
-      line = line_.view();
-      return !line.empty();
+      if (read == LineRead::kOver) return line.size > 0;
+      if (read == LineRead::kEnded) return true;
+      if (input_.pending().empty()) continue;
     }
     const std::string_view pending = input_.pending();
     const std::size_t newline = pending.find('\n');
@@ -149,7 +189,7 @@ bool Console::read_line(std::string_view prompt, std::string_view& line) {
     line_.append_without_cr(pending.data(), size);
     input_.take(newline != std::string_view::npos ? size + 1 : size);
     if (newline != std::string_view::npos) {
-      line = line_.view();
+      line = line_.text();
       return true;
     }
   }
@@ -159,7 +199,7 @@ int Console::read_key() {
   // Bytes that a line read took beyond its line were typed ahead: they come first.
   if (input_.pending().empty() && keyboard_ != nullptr) {
     const KeyPress key = keyboard_->read_key([this] { flush(); });
-    if (key.stray) input_.put(*key.stray);
+    if (key.stray) input_.append(&*key.stray, 1);
     return key.code;
   }
   if (watched()) flush();

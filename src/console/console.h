@@ -14,6 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "console/growing_block.h"
+
+/// A line the console has read: the console's own copy, which the caller may change in place
+/// until the next read of a line.
+struct LineText {
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::string_view view() const { return {data, size}; }
+};
+
 /// The bytes read from standard input and not yet taken: the one place that holds what was typed
 /// ahead, for the line read, the key read and the line editor alike.
 class InputBuffer {
@@ -28,8 +38,8 @@ class InputBuffer {
   char* room();
   std::size_t room_size() const { return data_.size() - end_; }
   void add(std::size_t count) { end_ += count; }
-  /// Puts `byte` behind the pending bytes.
-  void put(char byte);
+  /// Puts `count` bytes behind the pending ones.
+  void append(const char* bytes, std::size_t count);
 
  private:
   std::vector<char> data_;
@@ -123,11 +133,11 @@ class Console final {
   void flush();
 
   /// Shows `prompt`, then reads one whole line of standard input, however long (through the line
-  /// editor, where the console has one), and views it in `line` until the next read of a line,
+  /// editor, where the console has one), and gives it in `line` until the next read of a line,
   /// without its line feed and without any carriage return. Returns false, with `line` empty,
   /// when standard input has ended or failed before a character other than a carriage return was
   /// taken; a last line without a line feed is still a line.
-  bool read_line(std::string_view prompt, std::string_view& line);
+  bool read_line(std::string_view prompt, LineText& line);
 
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none
   /// (an arrow, a function key): from the keyboard where there is one, otherwise the next byte of
@@ -135,28 +145,32 @@ class Console final {
   int read_key();
 
  private:
-  // The line being read. It grows with realloc, which moves a large block by remapping its pages
-  // rather than by copying them, so a line of any length costs about one write of each byte.
+  // The line being read, in a block that grows without copying it, so a line of any length costs
+  // about one write of each byte.
   class LineBuffer {
    public:
-    LineBuffer() = default;
-    LineBuffer(const LineBuffer&) = delete;
-    LineBuffer& operator=(const LineBuffer&) = delete;
-    ~LineBuffer();
     void clear() { size_ = 0; }
-    /// Takes over `text`, a line from malloc, in place of the line, without its carriage returns.
-    void adopt(char* text);
+    /// Takes a copy of `text`, a line from the editor, in place of the line, without its
+    /// carriage returns.
+    void assign(const char* text);
     /// Appends `text` without its carriage returns.
     void append_without_cr(const char* text, std::size_t size);
-    std::string_view view() const { return {data_, size_}; }
+    /// Room for at least `size` more bytes behind the line, to read into and then `commit`.
+    char* room(std::size_t size);
+    std::size_t room_size() const { return block_.capacity() - size_; }
+    /// Adds `count` bytes read into the room to the line, without their carriage returns.
+    void commit(std::size_t count);
+    std::size_t size() const { return size_; }
+    LineText text() { return {block_.data(), size_}; }
 
    private:
-    char* data_ = nullptr;
+    GrowingBlock block_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
   };
 
-  bool read_line_with_editor(std::string_view prompt, std::string_view& line);
+  enum class LineRead { kMore, kEnded, kOver };
+  bool read_line_with_editor(std::string_view prompt, LineText& line);
+  LineRead read_into_line();
   void write_long(std::string_view text);
   void write_repeated_long(char c, std::size_t count);
   bool fill_input();

@@ -13,8 +13,8 @@ namespace {
 std::vector<std::string> all_lines(const std::string& input, std::size_t chunk) {
   StringConsole strings(input, chunk);
   std::vector<std::string> lines;
-  std::string_view line;
-  while (strings.console.read_line("", line)) lines.emplace_back(line);
+  LineText line;
+  while (strings.console.read_line("", line)) lines.emplace_back(line.view());
   return lines;
 }
 
@@ -57,7 +57,7 @@ TEST(ReadLine, TakesAWholeLongLine) {
 
 TEST(ReadLine, WritesThePromptFirst) {
   StringConsole strings("5\n");
-  std::string_view line;
+  LineText line;
   strings.console.write("a");
   ASSERT_TRUE(strings.console.read_line("numero ? ", line));
   EXPECT_EQ(strings.output(), "anumero ? ");
@@ -65,7 +65,7 @@ TEST(ReadLine, WritesThePromptFirst) {
 
 TEST(ReadLine, AnErrorEndsTheInputForGood) {
   StringConsole strings("5\n", 1 << 20, /*fail_at_end=*/true);
-  std::string_view line;
+  LineText line;
   EXPECT_TRUE(strings.console.read_line("", line));
   EXPECT_FALSE(strings.console.read_line("", line));
   EXPECT_FALSE(strings.console.read_line("", line));
@@ -75,12 +75,12 @@ TEST(ReadLine, AnErrorEndsTheInputForGood) {
 
 TEST(ReadKey, IsTheNextByteOfTheInput) {
   StringConsole strings("1\n \xff" "2\n");
-  std::string_view line;
+  LineText line;
   ASSERT_TRUE(strings.console.read_line("", line));
   EXPECT_EQ(strings.console.read_key(), ' ');
   EXPECT_EQ(strings.console.read_key(), 0xFF);
   ASSERT_TRUE(strings.console.read_line("", line));
-  EXPECT_EQ(line, "2");
+  EXPECT_EQ(line.view(), "2");
   EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
 }
 
@@ -141,7 +141,7 @@ TEST(Console, OutputGoesOutBeforeEachWaitWhenAPersonMayBeReading) {
     if (c.keyboard) keyboard = std::make_unique<FakeKeyboard>(std::vector<KeyPress>{{'q', {}}});
     StringConsole strings(std::make_unique<StringStreams>("5\n", 1, false, c.output_is_terminal),
                           std::move(keyboard), nullptr);
-    std::string_view line;
+    LineText line;
     ASSERT_TRUE(strings.console.read_line("numero ? ", line));
     EXPECT_EQ(strings.streams.written_at_reads.front(), c.flushed_before_waits ? 9u : 0u);
     strings.console.write("menu");
@@ -155,7 +155,7 @@ TEST(ReadKey, FromTheKeyboardOnceTypedAheadBytesAreTaken) {
   FakeKeyboard& keys = *keyboard;
   StringConsole strings(std::make_unique<StringStreams>("5\n q", 1 << 20, false, false),
                         std::move(keyboard), nullptr);
-  std::string_view line;
+  LineText line;
   ASSERT_TRUE(strings.console.read_line("", line));
   EXPECT_EQ(strings.console.read_key(), ' ');
   EXPECT_EQ(strings.console.read_key(), 'q');
@@ -172,9 +172,9 @@ TEST(ReadKey, AStrayByteComesNext) {
   StringConsole strings(std::make_unique<StringStreams>("s\n", 1 << 20, false, false),
                         std::move(keyboard), nullptr);
   EXPECT_EQ(strings.console.read_key(), 0xE8);
-  std::string_view line;
+  LineText line;
   ASSERT_TRUE(strings.console.read_line("", line));
-  EXPECT_EQ(line, "ls");
+  EXPECT_EQ(line.view(), "ls");
 }
 
 // What the editor reads beyond its line is typed ahead: the key read takes it, and the editor
@@ -186,13 +186,13 @@ TEST(ReadLine, ThroughTheEditorWithTheBytesTypedAhead) {
   StringConsole strings(std::make_unique<StringStreams>("", 1 << 20, false, true), nullptr,
                         std::move(editor));
   strings.console.write("a");
-  std::string_view line;
+  LineText line;
   ASSERT_TRUE(strings.console.read_line("numero ? ", line));
-  EXPECT_EQ(line, "1.5");  // without its carriage return
+  EXPECT_EQ(line.view(), "1.5");  // without its carriage return
   EXPECT_EQ(strings.output(), "a");  // the editor shows the prompt itself
   EXPECT_EQ(strings.console.read_key(), ' ');
   ASSERT_TRUE(strings.console.read_line("numero ? ", line));
-  EXPECT_EQ(line, "2");
+  EXPECT_EQ(line.view(), "2");
   ASSERT_TRUE(strings.console.read_line("numero ? ", line));
   EXPECT_FALSE(strings.console.read_line("numero ? ", line));
   EXPECT_FALSE(strings.console.read_line("numero ? ", line));
@@ -207,9 +207,9 @@ TEST(ReadLine, WithoutRoomForTheEditorTheLineIsReadPlainly) {
   FakeEditor& edits = *editor;
   StringConsole strings(std::make_unique<StringStreams>("5\n", 1 << 20, false, true), nullptr,
                         std::move(editor));
-  std::string_view line;
+  LineText line;
   ASSERT_TRUE(strings.console.read_line("numero ? ", line));
-  EXPECT_EQ(line, "5");
+  EXPECT_EQ(line.view(), "5");
   EXPECT_EQ(strings.output(), "numero ? ");
   EXPECT_TRUE(edits.prompts.empty());
 }

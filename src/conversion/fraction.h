@@ -24,21 +24,28 @@ struct Denominator {
 /// by none when the antiperiod text begins with a space (its fallback).
 Denominator denominatore(std::string_view antiper, std::string_view period);
 
-/// The values of one number's fraction, computed from its integer, antiperiod and period texts:
-/// (val_tutto - val_sott) / val_denom with a period, val_sott / val_denom without one; the
-/// numerator of the first is `difference(val_tutto, val_sott, ...)`, which `sott` being the
-/// start of `tutto` allows. The values view `tutto`, so a Fraction stays where it was built.
+/// The values of one number's fraction: (val_tutto - val_sott) / val_denom with a period,
+/// val_sott / val_denom without one; the numerator of the first is
+/// `difference(val_tutto, val_sott, ...)`, which `sott` being the start of `tutto` allows. The
+/// texts and values view the text that `tutto` was joined in, which the fraction does not own.
 struct Fraction {
-  Fraction(std::string_view integer, std::string_view antiper, std::string_view period);
-  Fraction(const Fraction&) = delete;
-  Fraction& operator=(const Fraction&) = delete;
-
-  const std::string tutto;  ///< the integer, antiperiod and period texts joined, never changed
-  std::string_view sott;    ///< the integer and antiperiod texts joined: the start of `tutto`
-  DecimalView val_tutto;    ///< the decimal value of `tutto`
-  DecimalView val_sott;     ///< the decimal value of `sott`
-  Denominator val_denom;    ///< the denominator
-  bool has_period;          ///< whether the period is present
+  std::string_view tutto;  ///< the integer, antiperiod and period texts joined
+  std::string_view sott;   ///< the integer and antiperiod texts joined: the start of `tutto`
+  DecimalView val_tutto;   ///< the decimal value of `tutto`
+  DecimalView val_sott;    ///< the decimal value of `sott`
+  Denominator val_denom;   ///< the denominator
+  bool has_period;         ///< whether the period is present
 };
+
+/// The fraction of an integer, an antiperiod and a period text, with `tutto` joined in
+/// `storage`, which must outlive the fraction and stay as it is meanwhile.
+Fraction make_fraction(std::string_view integer, std::string_view antiper, std::string_view period,
+                       std::string& storage);
+
+/// The fraction of the well-formed number text at `numero`, `size` characters, with `tutto`
+/// joined in place: the antiperiod's digits move over the "." and the period's over the "(", so
+/// that no copy of a long number is made. The text is changed from its start, and the fraction
+/// views it. Its values are those that `make_fraction` gives for the text's three components.
+Fraction fraction_in_place(char* numero, std::size_t size);
 
 #endif  // FRAZIONE_CONVERSION_FRACTION_H_

@@ -1,4 +1,5 @@
 #include "conversion/fraction.h"
+#include "conversion/split.h"
 
 #include <gtest/gtest.h>
 
@@ -78,11 +79,33 @@ std::string signed_digits(DecimalView value) {
 TEST(Fraction, ValuesOfTheComponentTexts) {
   for (const FractionCase& c : kFractionCases) {
     SCOPED_TRACE(c.integer + "|" + c.antiper + "|" + c.period);
-    const Fraction fraction(c.integer, c.antiper, c.period);
+    std::string storage;
+    const Fraction fraction = make_fraction(c.integer, c.antiper, c.period, storage);
     EXPECT_EQ(signed_digits(fraction.val_tutto), c.val_tutto);
     EXPECT_EQ(signed_digits(fraction.val_sott), c.val_sott);
     EXPECT_EQ(digits_of(fraction.val_denom), c.val_denom);
     EXPECT_EQ(fraction.has_period, c.has_period);
+  }
+}
+
+// Joined in place in the number text, the values are those of the three component texts joined:
+// the text's own zero integer part stands for the fallback "0" or "-0", and nothing for the
+// fallback " ".
+TEST(Fraction, JoinedInPlaceAsFromTheComponents) {
+  for (const char* numero : {"5.34(567)", "1.2(3)", "5", "5.", ".5", "-.5", "+.5", "-0.5", "00.5",
+                             "-5.(3)", "0.(3)", ".(3)", "-.(3)", "1.5(0)", "2.(00)", "5.3(",
+                             "5.3()", "5.3(4", " +12.3(4)", "\t-0012.30(045)", "", "-", "+",
+                             ".", ".(", "00"}) {
+    SCOPED_TRACE('"' + std::string(numero) + '"');
+    ASSERT_TRUE(is_well_formed(numero));
+    std::string storage;
+    const Fraction joined = make_fraction(intero(numero), antiperiodo(numero), periodo(numero), storage);
+    std::string line = numero;
+    const Fraction in_place = fraction_in_place(&line[0], line.size());
+    EXPECT_EQ(signed_digits(in_place.val_tutto), signed_digits(joined.val_tutto));
+    EXPECT_EQ(signed_digits(in_place.val_sott), signed_digits(joined.val_sott));
+    EXPECT_EQ(digits_of(in_place.val_denom), digits_of(joined.val_denom));
+    EXPECT_EQ(in_place.has_period, joined.has_period);
   }
 }
 

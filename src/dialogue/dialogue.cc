@@ -66,8 +66,8 @@ void write_fraction_line(Console& console, const Fraction& fraction) {
 
 }  // namespace
 
-bool write_answer(Console& console, std::string_view line) {
-  const std::string_view ins = number_text(line);
+bool write_answer(Console& console, LineText line) {
+  const std::string_view ins = number_text(line.view());
   const std::string_view integer = intero(ins);
   const std::string_view antiper = antiperiodo(ins);
   const std::string_view period = periodo(ins);
@@ -80,7 +80,8 @@ bool write_answer(Console& console, std::string_view line) {
   console.write(period);
   const bool well_formed = is_well_formed(ins);
   if (well_formed) {
-    write_fraction_line(console, Fraction(integer, antiper, period));
+    // The component lines are out: the digits may now be joined in the line itself.
+    write_fraction_line(console, fraction_in_place(line.data, ins.size()));
   } else {
     console.write(kInvalidNotice);
   }
@@ -88,7 +89,7 @@ bool write_answer(Console& console, std::string_view line) {
 }
 
 void run_dialogue(Console& console) {
-  std::string_view line;
+  LineText line;
   for (;;) {
     console.write(kInstructions);
     if (!console.read_line(kPrompt, line)) {
@@ -107,7 +108,8 @@ bool answer_numbers(Console& console, const std::vector<std::string_view>& numbe
   bool all_well_formed = true;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) console.write("\n");
-    all_well_formed = write_answer(console, numbers[i]) && all_well_formed;
+    std::string line(numbers[i]);
+    all_well_formed = write_answer(console, {&line[0], line.size()}) && all_well_formed;
     console.write("\n");
   }
   return all_well_formed;

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-class Console;
+#include "console/console.h"
 
 /// Writes the answer to the number typed as `line`: its three component lines, then its
-/// fraction line or, for a malformed number, the notice; no line feed ahead or behind. Returns
-/// whether the number was well formed.
-bool write_answer(Console& console, std::string_view line);
+/// fraction line or, for a malformed number, the notice; no line feed ahead or behind. The
+/// line's text is changed meanwhile. Returns whether the number was well formed.
+bool write_answer(Console& console, LineText line);
 
 /// Runs the dialogue on `console`: instructions and prompt, one number read, its three
 /// components and its generating fraction, then the menu; Space starts another cycle, any other

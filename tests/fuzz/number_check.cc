@@ -130,8 +130,18 @@ std::string check_number(std::string_view numero) {
   const Typed typed = read_typed(numero);
   if (typed.well_formed != is_well_formed(numero)) return "well-formedness disagrees";
   if (!typed.well_formed) return "";
-  const Fraction fraction(intero(numero), antiperiodo(numero), periodo(numero));
+  std::string storage;
+  const Fraction fraction = make_fraction(intero(numero), antiperiodo(numero), periodo(numero), storage);
   if (fraction.has_period != typed.has_period()) return "period present disagrees";
+  // The dialogue joins the digits in place in the line: the same values, by another route.
+  std::string line(numero);
+  const Fraction in_place = fraction_in_place(&line[0], line.size());
+  if (plain(in_place.val_tutto) != plain(fraction.val_tutto) ||
+      plain(in_place.val_sott) != plain(fraction.val_sott) ||
+      in_place.val_denom.nines != fraction.val_denom.nines ||
+      in_place.val_denom.zeros != fraction.val_denom.zeros || in_place.has_period != fraction.has_period) {
+    return "the fraction joined in place differs";
+  }
   const Denominator d = fraction.val_denom;
   const std::string denominator = test_support::denominator_digits(d.nines, d.zeros);
   std::string numerator;
