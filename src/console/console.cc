@@ -186,6 +186,13 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
     const std::string_view pending = input_.pending();
     const std::size_t newline = pending.find('\n');
     const std::size_t size = newline != std::string_view::npos ? newline : pending.size();
+    if (newline != std::string_view::npos && line_.size() == 0 &&
+        pending.substr(0, size).find('\r') == std::string_view::npos) {
+      // A whole line in the input buffer, as most are: it is handed out where it stands.
+      line = {input_.pending_data(), size};
+      input_.take(size + 1);
+      return true;
+    }
     line_.append_without_cr(pending.data(), size);
     input_.take(newline != std::string_view::npos ? size + 1 : size);
     if (newline != std::string_view::npos) {

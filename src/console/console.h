@@ -17,7 +17,7 @@
 #include "console/growing_block.h"
 
 /// A line the console has read: the console's own copy, which the caller may change in place
-/// until the next read of a line.
+/// until the next read of a line or a key.
 struct LineText {
   char* data = nullptr;
   std::size_t size = 0;
@@ -31,6 +31,8 @@ class InputBuffer {
   InputBuffer();
   /// The bytes not yet taken.
   std::string_view pending() const { return {data_.data() + begin_, end_ - begin_}; }
+  /// The first of them, to be changed in place.
+  char* pending_data() { return data_.data() + begin_; }
   /// Takes the first `count` pending bytes.
   void take(std::size_t count) { begin_ += count; }
   /// Room for at least one more byte behind the pending ones, the more the better: fill some of
@@ -133,8 +135,8 @@ class Console final {
   void flush();
 
   /// Shows `prompt`, then reads one whole line of standard input, however long (through the line
-  /// editor, where the console has one), and gives it in `line` until the next read of a line,
-  /// without its line feed and without any carriage return. Returns false, with `line` empty,
+  /// editor, where the console has one), and gives it in `line` until the next read of a line or
+  /// a key, without its line feed and without any carriage return. Returns false, with `line` empty,
   /// when standard input has ended or failed before a character other than a carriage return was
   /// taken; a last line without a line feed is still a line.
   bool read_line(std::string_view prompt, LineText& line);

@@ -1,10 +1,14 @@
 #include "dialogue/dialogue.h"
 
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "conversion/fraction.h"
+#include "conversion/short_fraction.h"
 #include "conversion/split.h"
 
 namespace {
@@ -28,60 +32,190 @@ constexpr std::string_view kInvalidNotice =
 
 constexpr int kSpaceKey = 32;
 
-void write_value(Console& console, DecimalView value) {
-  if (value.negative) console.write("-");
-  console.write(is_zero(value) ? std::string_view("0") : value.digits);
+// Numbers of up to this many characters are answered in one piece of text, from values in
+// machine words, where their digits fit.
+constexpr std::size_t kShortNumber = 64;
+
+// The answer to a short number, gathered before it goes to the console in one piece: labels,
+// components of at most kShortNumber characters each, and a fraction line whose numbers have
+// at most 20 characters and whose denominators at most kShortNumber + 1.
+// Most pieces are a few characters long: they are copied a word at a time, without a call,
+// into room that has some to spare behind the text.
+class ShortText {
+ public:
+  void write(std::string_view text) {
+    char* to = data_ + size_;
+    const char* from = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8 && n <= 16) {
+      // Two words that overlap in the middle: no byte outside the text is read.
+      copy_word<std::uint64_t>(to, from);
+      copy_word<std::uint64_t>(to + n - 8, from + n - 8);
+    } else if (n >= 4 && n < 8) {
+      copy_word<std::uint32_t>(to, from);
+      copy_word<std::uint32_t>(to + n - 4, from + n - 4);
+    } else if (n > 0 && n < 4) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    } else if (n > 16) {
+      std::memcpy(to, from, n);
+    }
+    size_ += n;
+  }
+
+  void write_repeated(char c, std::size_t count) {
+    if (count <= kSpare) {
+      std::memset(data_ + size_, c, kSpare);
+    } else {
+      std::memset(data_ + size_, c, count);
+    }
+    size_ += count;
+  }
+
+  /// `magnitude` in plain decimal, two digits a step.
+  void write_number(std::uint64_t magnitude) {
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    std::size_t digits = 1;
+    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
+    char* end = data_ + size_ + digits;
+    while (magnitude >= 100) {
+      const std::size_t pair = static_cast<std::size_t>(magnitude % 100) * 2;
+      magnitude /= 100;
+      *--end = kPairs[pair + 1];
+      *--end = kPairs[pair];
+    }
+    if (magnitude >= 10) {
+      *--end = kPairs[magnitude * 2 + 1];
+      *--end = kPairs[magnitude * 2];
+    } else {
+      *--end = static_cast<char>('0' + magnitude);
+    }
+    size_ += digits;
+  }
+
+  std::string_view text() const { return {data_, size_}; }
+
+ private:
+  template <typename Word>
+  static void copy_word(char* to, const char* from) {
+    Word word;
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+  }
+
+  static constexpr std::size_t kSpare = 16;
+  char data_[1024 + kSpare];
+  std::size_t size_ = 0;
+};
+
+template <typename Out>
+void write_value(Out& out, DecimalView value) {
+  if (value.negative) out.write("-");
+  out.write(is_zero(value) ? std::string_view("0") : value.digits);
 }
 
-void write_denominator(Console& console, Denominator denominator) {
+void write_value(ShortText& out, bool negative, std::uint64_t magnitude) {
+  if (negative && magnitude > 0) out.write("-");
+  out.write_number(magnitude);
+}
+
+template <typename Out>
+void write_denominator(Out& out, Denominator denominator) {
   if (denominator.nines > 0) {
-    console.write_repeated('9', denominator.nines);
+    out.write_repeated('9', denominator.nines);
   } else {
-    console.write("1");
+    out.write("1");
   }
-  console.write_repeated('0', denominator.zeros);
+  out.write_repeated('0', denominator.zeros);
+}
+
+// The numbers of a fraction line, from the values of any length...
+struct LongNumbers {
+  const Fraction& fraction;
+  bool has_period() const { return fraction.has_period; }
+  Denominator denominator() const { return fraction.val_denom; }
+  template <typename Out>
+  void whole(Out& out) const { write_value(out, fraction.val_tutto); }
+  template <typename Out>
+  void head(Out& out) const { write_value(out, fraction.val_sott); }
+  template <typename Out>
+  void numerator(Out& out) const {
+    difference(fraction.val_tutto, fraction.val_sott, [&out](std::string_view piece) { out.write(piece); });
+  }
+};
+
+// ... and from those in machine words.
+struct ShortNumbers {
+  const ShortFraction& fraction;
+  bool has_period() const { return fraction.has_period; }
+  Denominator denominator() const { return fraction.val_denom; }
+  template <typename Out>
+  void whole(Out& out) const { write_value(out, fraction.negative, fraction.val_tutto); }
+  template <typename Out>
+  void head(Out& out) const { write_value(out, fraction.negative, fraction.val_sott); }
+  template <typename Out>
+  void numerator(Out& out) const {
+    write_value(out, fraction.negative, fraction.val_tutto - fraction.val_sott);
+  }
+};
+
+template <typename Out>
+void write_components(Out& out, std::string_view integer, std::string_view antiper,
+                      std::string_view period) {
+  out.write("Intero : ");
+  out.write(integer);
+  out.write("\nAntiperiodo : ");
+  out.write(antiper);
+  out.write("\nPeriodo : ");
+  out.write(period);
 }
 
 // "Frazione generatrice = (T-S)/D = N/D" with a period, "Frazione generatrice = (S)/D" without,
 // behind two line feeds and with none at the end. Without a period the numerator is the integer
 // and antiperiod digits alone, which also holds for a period of zeros: 1.5(0) is (15)/10.
-void write_fraction_line(Console& console, const Fraction& fraction) {
-  console.write("\n\nFrazione generatrice = (");
-  if (fraction.has_period) {
-    write_value(console, fraction.val_tutto);
-    console.write("-");
-    write_value(console, fraction.val_sott);
-    console.write(")/");
-    write_denominator(console, fraction.val_denom);
-    console.write(" = ");
-    difference(fraction.val_tutto, fraction.val_sott,
-               [&console](std::string_view piece) { console.write(piece); });
+template <typename Out, typename Numbers>
+void write_fraction_line(Out& out, const Numbers& numbers) {
+  out.write("\n\nFrazione generatrice = (");
+  if (numbers.has_period()) {
+    numbers.whole(out);
+    out.write("-");
+    numbers.head(out);
+    out.write(")/");
+    write_denominator(out, numbers.denominator());
+    out.write(" = ");
+    numbers.numerator(out);
   } else {
-    write_value(console, fraction.val_sott);
-    console.write(")");
+    numbers.head(out);
+    out.write(")");
   }
-  console.write("/");
-  write_denominator(console, fraction.val_denom);
+  out.write("/");
+  write_denominator(out, numbers.denominator());
 }
 
 }  // namespace
 
 bool write_answer(Console& console, LineText line) {
   const std::string_view ins = number_text(line.view());
+  if (ins.size() <= kShortNumber) {
+    if (const std::optional<ShortNumber> number = read_short_number(ins)) {
+      ShortText text;
+      write_components(text, number->integer, number->antiper, number->period);
+      write_fraction_line(text, ShortNumbers{number->fraction});
+      console.write(text.text());
+      return true;
+    }
+  }
   const std::string_view integer = intero(ins);
   const std::string_view antiper = antiperiodo(ins);
   const std::string_view period = periodo(ins);
-
-  console.write("Intero : ");
-  console.write(integer);
-  console.write("\nAntiperiodo : ");
-  console.write(antiper);
-  console.write("\nPeriodo : ");
-  console.write(period);
   const bool well_formed = is_well_formed(ins);
+  write_components(console, integer, antiper, period);
   if (well_formed) {
     // The component lines are out: the digits may now be joined in the line itself.
-    write_fraction_line(console, fraction_in_place(line.data, ins.size()));
+    write_fraction_line(console, LongNumbers{fraction_in_place(line.data, ins.size())});
   } else {
     console.write(kInvalidNotice);
   }
