@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conversion/fraction.h"
+#include "conversion/short_fraction.h"
 #include "conversion/split.h"
 #include "expected.h"
 #include "test_support.h"
@@ -170,4 +171,35 @@ std::string check_answer(std::string_view numero, std::string_view answer) {
   if (rest.substr(slash + 1) != denominator) return "the two denominators differ";
   return check_value(typed, rest.substr(equals + 3, slash - equals - 3), denominator,
                      rest.substr(0, minus), rest.substr(minus + 1, close_at - minus - 1));
+}
+
+std::string check_short_number(std::string_view numero) {
+  const std::optional<ShortNumber> number = read_short_number(numero);
+  std::size_t digits = 0;
+  for (char c : numero) digits += is_digit(c) ? 1 : 0;
+  if (!number) {
+    return is_well_formed(numero) && digits <= 19 ? "a short number was not read" : "";
+  }
+  if (!is_well_formed(numero)) return "a malformed number was read";
+  if (number->integer != intero(numero)) return "short integer text wrong";
+  if (number->antiper != antiperiodo(numero)) return "short antiperiod text wrong";
+  if (number->period != periodo(numero)) return "short period text wrong";
+  std::string line(numero);
+  const Fraction fraction = fraction_in_place(&line[0], line.size());
+  const ShortFraction& small = number->fraction;
+  auto signed_text = [&small](std::uint64_t magnitude) {
+    return (small.negative && magnitude > 0 ? "-" : "") + std::to_string(magnitude);
+  };
+  if (signed_text(small.val_tutto) != plain(fraction.val_tutto)) return "short val_tutto differs";
+  if (signed_text(small.val_sott) != plain(fraction.val_sott)) return "short val_sott differs";
+  if (small.val_denom.nines != fraction.val_denom.nines ||
+      small.val_denom.zeros != fraction.val_denom.zeros) {
+    return "short denominator differs";
+  }
+  if (small.has_period != fraction.has_period) return "short period present differs";
+  std::string numerator;
+  difference(fraction.val_tutto, fraction.val_sott,
+             [&numerator](std::string_view piece) { numerator.append(piece); });
+  if (signed_text(small.val_tutto - small.val_sott) != numerator) return "short difference differs";
+  return "";
 }

@@ -14,4 +14,9 @@ std::string check_number(std::string_view numero);
 /// for a malformed number, and otherwise a fraction line of the right shape that equals it.
 std::string check_answer(std::string_view numero, std::string_view answer);
 
+/// Holds the one-pass reading of short numbers to the general route: every well-formed number of
+/// at most 19 digits is read, nothing else is, and what is read has the components and the
+/// values, difference included, that the splitters and the fraction joined in place give.
+std::string check_short_number(std::string_view numero);
+
 #endif  // FRAZIONE_TESTS_FUZZ_NUMBER_CHECK_H_
