@@ -131,6 +131,16 @@ class Console final {
     }
   }
 
+  /// Room for `size` bytes, at most a block, at the end of the output buffer: a piece of text
+  /// can be gathered there in place and then handed on with `commit`, without a copy.
+  char* claim(std::size_t size) {
+    if (size > output_.size() - output_used_) flush();
+    return output_.data() + output_used_;
+  }
+
+  /// Hands on the first `count` bytes of the room that `claim` gave, as `write` would.
+  void commit(std::size_t count) { output_used_ += count; }
+
   /// Writes out everything the output buffer holds.
   void flush();
 

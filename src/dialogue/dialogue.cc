@@ -40,9 +40,14 @@ constexpr std::size_t kShortNumber = 64;
 // components of at most kShortNumber characters each, and a fraction line whose numbers have
 // at most 20 characters and whose denominators at most kShortNumber + 1.
 // Most pieces are a few characters long: they are copied a word at a time, without a call,
-// into room that has some to spare behind the text.
+// into room that has some to spare behind the text, in the console's own output buffer.
 class ShortText {
  public:
+  /// The most an answer to a short number takes, and some to spare.
+  static constexpr std::size_t kRoom = 1024 + 16;
+
+  explicit ShortText(char* room) : data_(room) {}
+
   void write(std::string_view text) {
     char* to = data_ + size_;
     const char* from = text.data();
@@ -96,7 +101,7 @@ class ShortText {
     size_ += digits;
   }
 
-  std::string_view text() const { return {data_, size_}; }
+  std::size_t size() const { return size_; }
 
  private:
   template <typename Word>
@@ -107,7 +112,7 @@ class ShortText {
   }
 
   static constexpr std::size_t kSpare = 16;
-  char data_[1024 + kSpare];
+  char* data_;
   std::size_t size_ = 0;
 };
 
@@ -201,10 +206,10 @@ bool write_answer(Console& console, LineText line) {
   const std::string_view ins = number_text(line.view());
   if (ins.size() <= kShortNumber) {
     if (const std::optional<ShortNumber> number = read_short_number(ins)) {
-      ShortText text;
+      ShortText text(console.claim(ShortText::kRoom));
       write_components(text, number->integer, number->antiper, number->period);
       write_fraction_line(text, ShortNumbers{number->fraction});
-      console.write(text.text());
+      console.commit(text.size());
       return true;
     }
   }
