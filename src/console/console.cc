@@ -66,6 +66,15 @@ void Console::write_long(std::string_view text) {
 }
 
 void Console::write_repeated_long(char c, std::size_t count) {
+  if (count >= output_.size()) {
+    // A long run fills the emptied buffer once and goes out from it again and again: a
+    // denominator of millions of nines and zeros costs little more than its writes.
+    flush();
+    std::memset(output_.data(), c, output_.size());
+    for (; count >= output_.size(); count -= output_.size()) {
+      streams_->write(output_.data(), output_.size());
+    }
+  }
   while (count > 0) {
     if (output_used_ == output_.size()) flush();
     const std::size_t part = std::min(count, output_.size() - output_used_);
