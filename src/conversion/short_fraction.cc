@@ -18,7 +18,8 @@ std::optional<ShortNumber> read_short_number(std::string_view numero) {
   ShortNumber number;
   ShortFraction& fraction = number.fraction;
   const std::size_t size = numero.size();
-  std::size_t i = skip_white_space(numero, 0);
+  // Most numbers begin with their first digit.
+  std::size_t i = size > 0 && numero[0] >= '0' && numero[0] <= '9' ? 0 : skip_white_space(numero, 0);
   if (i < size && (numero[i] == '+' || numero[i] == '-')) {
     fraction.negative = numero[i] == '-';
     ++i;

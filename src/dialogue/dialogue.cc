@@ -78,27 +78,26 @@ class ShortText {
     size_ += count;
   }
 
-  /// `magnitude` in plain decimal, two digits a step.
+  /// `magnitude` in plain decimal, two digits a step from the right.
   void write_number(std::uint64_t magnitude) {
     static constexpr char kPairs[] =
         "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
         "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-    std::size_t digits = 1;
-    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
-    char* end = data_ + size_ + digits;
+    char digits[20];
+    char* first = digits + sizeof digits;
     while (magnitude >= 100) {
       const std::size_t pair = static_cast<std::size_t>(magnitude % 100) * 2;
       magnitude /= 100;
-      *--end = kPairs[pair + 1];
-      *--end = kPairs[pair];
+      *--first = kPairs[pair + 1];
+      *--first = kPairs[pair];
     }
     if (magnitude >= 10) {
-      *--end = kPairs[magnitude * 2 + 1];
-      *--end = kPairs[magnitude * 2];
+      *--first = kPairs[magnitude * 2 + 1];
+      *--first = kPairs[magnitude * 2];
     } else {
-      *--end = static_cast<char>('0' + magnitude);
+      *--first = static_cast<char>('0' + magnitude);
     }
-    size_ += digits;
+    write(std::string_view(first, static_cast<std::size_t>(digits + sizeof digits - first)));
   }
 
   std::size_t size() const { return size_; }
