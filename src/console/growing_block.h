@@ -22,7 +22,9 @@ class GrowingBlock {
  private:
   char* data_ = nullptr;
   std::size_t capacity_ = 0;
-  bool mapped_ = false;  // whether the block is a mapping of its own rather than from malloc
+  // Whether the block is a mapping of its own rather than from malloc, where the system has such
+  // mappings.
+  [[maybe_unused]] bool mapped_ = false;
 };
 
 #endif  // FRAZIONE_CONSOLE_GROWING_BLOCK_H_
