@@ -171,10 +171,26 @@ void Terminal::type(const std::string& keys) {
 
 bool Terminal::wait_for(const std::string& text, int times) {
   const long deadline = now_ms() + time_limit_ms_;
-  while (count(text) < times) {
+  // The screen is searched once, then only where its new bytes can complete `text`: a long
+  // paste's echo is not searched again after every read.
+  int found = 0;
+  std::size_t next = 0;
+  for (std::size_t at = screen_.find(text); at != std::string::npos; at = screen_.find(text, next)) {
+    ++found;
+    next = at + text.size();
+  }
+  while (found < times) {
     const long left = deadline - now_ms();
     if (left <= 0) return false;
-    read_screen(static_cast<int>(left < 100 ? left : 100));
+    const std::size_t old_size = screen_.size();
+    if (!read_screen(static_cast<int>(left < 100 ? left : 100))) continue;
+    std::size_t from = old_size >= text.size() ? old_size - text.size() + 1 : 0;
+    if (from < next) from = next;
+    for (std::size_t at = screen_.find(text, from); at != std::string::npos;
+         at = screen_.find(text, next)) {
+      ++found;
+      next = at + text.size();
+    }
   }
   return true;
 }
