@@ -6,18 +6,21 @@
 #include <string>
 
 #include "conversion/fraction.h"
+#include "conversion/short_fraction.h"
 #include "conversion/split.h"
 
 namespace {
 
-// The dialogue's route: the components, the form, then the digits joined in place in the line,
-// here a copy of the number made outside the clock.
+// The general route: the components, the form, then the digits joined in place in the line, here
+// a copy of the number, made outside the clock where it is long (stopping the clock costs more
+// than copying a short one).
 void convert(benchmark::State& state, const std::string& numero) {
   std::string line = numero;
+  const bool long_number = numero.size() > 4096;
   for (auto _ : state) {
-    state.PauseTiming();
+    if (long_number) state.PauseTiming();
     line.assign(numero);
-    state.ResumeTiming();
+    if (long_number) state.ResumeTiming();
     benchmark::DoNotOptimize(intero(line));
     benchmark::DoNotOptimize(antiperiodo(line));
     benchmark::DoNotOptimize(periodo(line));
@@ -38,9 +41,17 @@ void BM_Conversion(benchmark::State& state) {
 }
 BENCHMARK(BM_Conversion)->RangeMultiplier(10)->Range(1000, 10000000)->Unit(benchmark::kMillisecond);
 
-// A short number, as most users type them: the cost of one cycle's conversion.
+// A short number, as most users type them: the cost of one cycle's conversion, by the general
+// route and by the one pass that the dialogue takes for it.
 void BM_ShortNumber(benchmark::State& state) { convert(state, "12.3(45)"); }
 BENCHMARK(BM_ShortNumber);
+
+void BM_ShortNumberOnePass(benchmark::State& state) {
+  const std::string numero = "12.3(45)";
+  for (auto _ : state) benchmark::DoNotOptimize(read_short_number(numero));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * numero.size()));
+}
+BENCHMARK(BM_ShortNumberOnePass);
 
 }  // namespace
 
