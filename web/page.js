@@ -171,6 +171,8 @@ function number(text) {
 function typeset(parts) {
   const [, whole, head, denominator, numerator] = parts;
   const math = mathNode("math");
+  // Inline, at the left, and yet at the size of a fraction set on a line of its own.
+  math.setAttribute("displaystyle", "true");
   const row = mathNode("mrow");
   if (head === undefined) {
     row.append(fraction(number(whole), denominator));
