@@ -24,7 +24,8 @@ char* reserve_aligned(std::size_t size) {
   void* range = mmap(nullptr, size + kHugePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (range == MAP_FAILED) return nullptr;
   char* start = static_cast<char*>(range);
-  char* aligned = reinterpret_cast<char*>(round_up(reinterpret_cast<std::uintptr_t>(start)));
+  const std::size_t past = reinterpret_cast<std::uintptr_t>(start) % kHugePage;
+  char* aligned = start + (past > 0 ? kHugePage - past : 0);
   if (aligned > start) munmap(start, static_cast<std::size_t>(aligned - start));
   const std::size_t tail = static_cast<std::size_t>(start + size + kHugePage - (aligned + size));
   if (tail > 0) munmap(aligned + size, tail);
