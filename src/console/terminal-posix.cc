@@ -99,16 +99,23 @@ void release_signals() {
 
 bool is_stop(int signal_number) { return signal_number == SIGTSTP; }
 
-// Ends the process through `signal_number`, with the terminal as the section found it.
-[[noreturn]] void end_through(int signal_number) {
-  if (altered != 0) tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
-  altered = 0;
+// Lets `signal_number`, held back, do what it does by default: end or stop the process. The
+// mask holds it back again afterwards (after a stop, once the process is continued).
+void act_by_default(int signal_number) {
   signal(signal_number, SIG_DFL);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, signal_number);
   raise(signal_number);
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  sigprocmask(SIG_BLOCK, &only, nullptr);
+}
+
+// Ends the process through `signal_number`, with the terminal as the section found it.
+[[noreturn]] void end_through(int signal_number) {
+  if (altered != 0) tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+  altered = 0;
+  act_by_default(signal_number);
   // Only a signal whose action someone changed behind our back gets here.
   _exit(128 + signal_number);
 }
@@ -184,14 +191,8 @@ void TerminalSection::stop() {
   apply(found_settings, false);
   struct sigaction ours {};
   sigaction(SIGTSTP, nullptr, &ours);
-  signal(SIGTSTP, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, SIGTSTP);
-  raise(SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  act_by_default(SIGTSTP);
   // Here the process has been continued.
-  sigprocmask(SIG_BLOCK, &only, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
   if (known) apply(in_force, true);
   if (on_continue_) on_continue_();
