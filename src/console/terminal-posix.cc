@@ -36,9 +36,7 @@ constexpr int kAsynchronous[] = {
     SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE, SIGXCPU, SIGXFSZ,
     SIGVTALRM, SIGPROF, SIGTSTP,
 #if defined(SIGPOLL)
-    SIGPOLL,
-#elif defined(SIGIO)
-    SIGIO,
+    SIGPOLL,  // on Linux the same as SIGIO; elsewhere SIGIO is ignored by default
 #endif
 #if defined(SIGPWR)
     SIGPWR,
