@@ -69,6 +69,8 @@ const page = {
     let draft = "";
     return new Promise((resolve) => {
       field.addEventListener("keydown", (event) => {
+        // Keys that an input method is composing with are its own.
+        if (event.isComposing) return;
         if (event.key === "Enter") {
           // The program goes on at once and waits for the menu key: this Enter is not that key.
           event.preventDefault();
