@@ -5,8 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <string>
+#include <string_view>
 
 #if defined(FRAZIONE_LIBEDIT)
 #include <editline/readline.h>

@@ -159,8 +159,6 @@ TerminalSection::~TerminalSection() {
   sigprocmask(SIG_SETMASK, &outside_mask_, nullptr);
 }
 
-const struct termios& TerminalSection::found() const { return found_settings; }
-
 bool TerminalSection::wait_for_input(int timeout_ms) {
   for (;;) {
     switch (::wait_for_input(STDIN_FILENO, timeout_ms, outside_mask_)) {

@@ -35,9 +35,6 @@ class TerminalSection {
   /// report); false after the time.
   bool wait_for_input(int timeout_ms);
 
-  /// The terminal's settings as the section found them.
-  const struct termios& found() const;
-
  private:
   void act_on_signals();
   void stop();
