@@ -1,0 +1,37 @@
+// Whole numbers of any size, from a library made for them: GNU MP where the build has it,
+// Boost.Multiprecision's own portable integer elsewhere (the Windows build and the page). The
+// code above it is the same for both; CMake chooses.
+#ifndef FRAZIONE_CONVERSION_BIG_INTEGER_H_
+#define FRAZIONE_CONVERSION_BIG_INTEGER_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#if defined(FRAZIONE_GMP)
+#include <boost/multiprecision/gmp.hpp>
+using BigInteger = boost::multiprecision::mpz_int;
+#else
+#include <boost/multiprecision/cpp_int.hpp>
+using BigInteger = boost::multiprecision::cpp_int;
+#endif
+
+/// The most decimal digits that a whole number may have for this build's back end to take its
+/// greatest common divisor with another of that size, or to divide by one digit after digit for
+/// a long run, in about ten seconds: GNU MP's gcd is subquadratic, the portable one quadratic.
+#if defined(FRAZIONE_GMP)
+inline constexpr std::size_t kBigIntegerMostDigits = 12'000'000;
+#else
+inline constexpr std::size_t kBigIntegerMostDigits = 150'000;
+#endif
+
+/// The value of `digits`, a text of the digits 0 to 9 alone (the empty text is zero).
+BigInteger big_integer(std::string_view digits);
+
+/// `value`, which is not negative, in plain decimal: "0" for zero.
+std::string decimal_digits(const BigInteger& value);
+
+/// 10 to the power `exponent`.
+BigInteger power_of_ten(std::size_t exponent);
+
+#endif  // FRAZIONE_CONVERSION_BIG_INTEGER_H_

@@ -1,0 +1,165 @@
+#include "conversion/lowest_terms.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "conversion/big_integer.h"
+#include "conversion/decimal.h"
+#include "conversion/fraction.h"
+#include "conversion/split.h"
+
+namespace {
+
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text.append(piece);
+  return text;
+}
+
+struct LowestTermsCase {
+  const char* name;
+  std::string numerator;  // the schoolbook numerator's magnitude
+  std::string period;     // the period's digits, when the denominator has nines
+  Denominator denominator;
+  std::string reduced_numerator;
+  std::string reduced_denominator;
+  std::string divisor;
+};
+
+// Worked out by hand from the schoolbook fractions.
+const LowestTermsCase kCases[] = {
+    {"5.34(567)", "534033", "567", {3, 2}, "19779", "3700", "27"},
+    {"1.2(93)", "1281", "93", {2, 1}, "427", "330", "3"},
+    {"12.3(45)", "12222", "45", {2, 1}, "679", "55", "18"},
+    {"1.2(3)", "111", "3", {1, 1}, "37", "30", "3"},
+    {"0.(142857)", "142857", "142857", {6, 0}, "1", "7", "142857"},
+    {"0.(3)", "3", "3", {1, 0}, "1", "3", "3"},
+    {"0.(9)", "9", "9", {1, 0}, "1", "1", "9"},
+    {"2.5", "25", "", {0, 1}, "5", "2", "5"},
+    {"1.5(0), a zero period", "15", "", {0, 1}, "3", "2", "5"},
+    {"0.125", "125", "", {0, 3}, "1", "8", "125"},
+    {"3", "3", "", {0, 0}, "3", "1", "1"},
+    {"0", "0", "", {0, 0}, "0", "1", "1"},
+    {"0.000", "", "", {0, 3}, "0", "1", "1000"},
+    {"leading zeros", "00042", "", {0, 2}, "21", "50", "2"},
+    {"already lowest, 0.1", "1", "", {0, 1}, "1", "10", "1"},
+    {"already lowest, 0.(1)", "1", "1", {1, 0}, "1", "9", "1"},
+    {"already lowest, 0.58(3)", "525", "3", {1, 2}, "7", "12", "75"},
+    // 0.(9999999999999999999): the divisor, 10^19 - 1, does not fit 32 bits.
+    {"nineteen nines", "9999999999999999999", "9999999999999999999", {19, 0}, "1", "1",
+     "9999999999999999999"},
+    // A long antiperiod: twos and fives alone.
+    {"0.(20 zeros)5", "5", "", {0, 21}, "1", "2" + std::string(20, '0'), "5"},
+    {"1024 over 10^30", "1024", "", {0, 30}, "1", "9765625" + std::string(20, '0'), "1024"},
+    {"0.(20 zeros)(3)", "3", "3", {1, 20}, "1", "3" + std::string(20, '0'), "3"},
+    // Periods that are (10^p - 1)/7 and three times that: 1/7 and 3/7.
+    {"0.(142857 x 1000)", repeated("142857", 1000), repeated("142857", 1000), {6000, 0}, "1",
+     "7", repeated("142857", 1000)},
+    {"0.(428571 x 1000)", repeated("428571", 1000), repeated("428571", 1000), {6000, 0}, "3",
+     "7", repeated("142857", 1000)},
+};
+
+TEST(LowestTerms, WorkedCases) {
+  for (const LowestTermsCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<LowestTerms> reduced = lowest_terms(c.numerator, c.period, c.denominator);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->numerator, c.reduced_numerator);
+    EXPECT_EQ(reduced->denominator, c.reduced_denominator);
+    EXPECT_EQ(reduced->divisor, c.divisor);
+  }
+}
+
+TEST(LowestTerms, BeyondTheLimitGivesNothing) {
+  const std::string digits(kBigIntegerMostDigits + 1, '1');
+  EXPECT_FALSE(lowest_terms(digits, digits, {digits.size(), 0}));
+  EXPECT_FALSE(lowest_terms_of(digits, "3" + std::string(30, '0')));
+}
+
+TEST(LowestTermsOf, TwoNumbers) {
+  struct Case {
+    std::string numerator, denominator, reduced_numerator, reduced_denominator, divisor;
+  };
+  const Case cases[] = {
+      {"14", "24", "7", "12", "2"},
+      {"19779", "3700", "19779", "3700", "1"},
+      {"0", "5", "0", "1", "5"},
+      {"007", "012", "7", "12", "1"},
+      {"6", "3", "2", "1", "3"},
+      {"1" + std::string(30, '0'), "4" + std::string(30, '0'), "1", "4",
+       "1" + std::string(30, '0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.numerator + "/" + c.denominator);
+    const std::optional<LowestTerms> reduced = lowest_terms_of(c.numerator, c.denominator);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->numerator, c.reduced_numerator);
+    EXPECT_EQ(reduced->denominator, c.reduced_denominator);
+    EXPECT_EQ(reduced->divisor, c.divisor);
+  }
+}
+
+TEST(BigInteger, LeadingZerosAreDecimal) {
+  EXPECT_EQ(big_integer("0010"), 10);
+  EXPECT_EQ(big_integer("000"), 0);
+  EXPECT_EQ(big_integer(""), 0);
+  EXPECT_EQ(decimal_digits(power_of_ten(3) - 1), "999");
+}
+
+TEST(DivideDigits, ExactQuotients) {
+  EXPECT_EQ(divide_digits("534033", 27), "19779");
+  EXPECT_EQ(divide_digits("0", 7), "0");
+  EXPECT_EQ(divide_digits("4294967295", 4294967295u), "1");
+  EXPECT_EQ(divide_digits(repeated("142857", 5), 142857), "1" + repeated("000001", 4));
+  EXPECT_EQ(divide_digits("1" + std::string(27, '0'), 1000000000), "1" + std::string(18, '0'));
+}
+
+std::string random_digits(std::mt19937_64& random, std::size_t most) {
+  std::string digits(random() % (most + 1), '0');
+  for (char& c : digits) c = static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// Numbers of every shape, short and long, reduced by whichever route they take: the reduced
+// fraction has the value of the schoolbook one, nothing more divides both terms, and the
+// divisor is what they were divided by.
+TEST(LowestTerms, EqualsTheSchoolbookFractionAndCannotBeReducedFurther) {
+  std::mt19937_64 random(20261223);
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t most = round % 4 == 0 ? 60 : 12;
+    std::string number = random_digits(random, most) + "." + random_digits(random, most);
+    if (round % 3 != 0) {
+      std::string period = random_digits(random, most);
+      if (round % 7 == 0) period = repeated("142857", 1 + random() % 5);
+      number += "(" + period + ")";
+    }
+    SCOPED_TRACE(number);
+    std::string storage;
+    const Fraction fraction = make_fraction(intero(number), antiperiodo(number), periodo(number), storage);
+    std::string numerator;
+    if (fraction.has_period) {
+      difference(fraction.val_tutto, fraction.val_sott, [&](std::string_view piece) { numerator += piece; });
+    } else {
+      numerator = std::string(fraction.val_sott.digits);
+    }
+    if (numerator.empty()) numerator = "0";
+    const std::string period_digits = fraction.has_period
+        ? std::string(fraction.tutto.substr(fraction.tutto.size() - fraction.val_denom.nines))
+        : std::string();
+    const std::optional<LowestTerms> reduced = lowest_terms(numerator, period_digits, fraction.val_denom);
+    ASSERT_TRUE(reduced);
+    const BigInteger n = big_integer(numerator);
+    const BigInteger d = (fraction.has_period ? power_of_ten(fraction.val_denom.nines) - 1 : BigInteger(1)) *
+                         power_of_ten(fraction.val_denom.zeros);
+    const BigInteger rn = big_integer(reduced->numerator);
+    const BigInteger rd = big_integer(reduced->denominator);
+    EXPECT_EQ(n * rd, d * rn);
+    EXPECT_EQ(boost::multiprecision::gcd(rn, rd), 1);
+    EXPECT_EQ(rn * big_integer(reduced->divisor), n);
+    EXPECT_EQ(rd * big_integer(reduced->divisor), d);
+  }
+}
+
+}  // namespace
