@@ -70,6 +70,14 @@ const std::string kAnswerMalformed =
 const std::string kWrongBogus =
     "frazione: opzione sconosciuta '--bogus'; 'frazione --help' spiega l'uso\n";
 const std::string kUsageStart = "Uso: frazione [OPZIONE]... [NUMERO]...\n";
+const std::string kAnswer534Reduced =
+    "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\n"
+    "Frazione generatrice = (534567-534)/99900 = 534033/99900\n"
+    "Ridotta ai minimi termini = 19779/3700\n";
+const std::string kAnswerMinusHalfReduced =
+    "Intero : -0\nAntiperiodo : 5\nPeriodo :  \n\nFrazione generatrice = (-5)/10\n"
+    "Ridotta ai minimi termini = -1/2\n";
+const std::string kWrongX = "frazione: opzione sconosciuta '-x'; 'frazione --help' spiega l'uso\n";
 
 struct ArgumentsCase {
   std::vector<std::string> arguments;
@@ -91,6 +99,11 @@ const ArgumentsCase kArgumentsCases[] = {
     {{"-h", "5"}, kUsageStart, "", 0},
     {{"--bogus"}, "", kWrongBogus, 2},
     {{"5.34(567)", "--bogus"}, "", kWrongBogus, 2},
+    {{"-r", "5.34(567)"}, kAnswer534Reduced, "", 0},
+    {{"5.34(567)", "--riduci", "-0.5"}, kAnswer534Reduced + "\n" + kAnswerMinusHalfReduced, "", 0},
+    {{"-r", "5.3.4"}, kAnswerMalformed, "", 1},
+    {{"-x", "5"}, "", kWrongX, 2},
+    {{"-rx"}, "", kWrongX, 2},
 };
 
 // Standard input holds a session that would answer other numbers, and more than a pipe holds:
@@ -113,6 +126,21 @@ TEST(EndToEnd, NumbersAndOptionsOnTheCommandLine) {
     EXPECT_EQ(result.exit_status, c.exit_status);
     EXPECT_LT(result.input_taken, session.size());
   }
+}
+
+// The dialogue with both additions: the reduced line under the fraction, the explanation behind
+// an empty line, then the menu.
+TEST(EndToEnd, DialogueWithLowestTermsAndExplanation) {
+  std::vector<std::string> command = program;
+  command.push_back("-rs");
+  const RunResult result = run_program(command, "2.5\nq");
+  EXPECT_EQ(result.out, line_ends(cycle("2", "5", " ",
+                                        "(25)/10\nRidotta ai minimi termini = 5/2\n\n"
+                                        "Numeratore: 25, il numero scritto con tutte le cifre, senza il punto.\n"
+                                        "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto (1 cifra).\n"
+                                        "Perche': 2.5 x 10 = 25, quindi 2.5 = 25/10.\n"
+                                        "Ridotta: numeratore e denominatore divisi per 5, il loro massimo comune divisore.")));
+  expect_clean_end(result);
 }
 
 using test_support::kPrimes;

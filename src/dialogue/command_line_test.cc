@@ -13,16 +13,21 @@ struct CommandLineCase {
   std::vector<std::string_view> arguments;
   Action action;
   std::vector<std::string_view> numbers;
-  std::string_view wrong_option;
+  std::string wrong_option;
+  AnswerOptions options = {};
 };
+
+constexpr AnswerOptions kReduce{true, false};
+constexpr AnswerOptions kExplain{false, true};
+constexpr AnswerOptions kBoth{true, true};
 
 const CommandLineCase kCommandLineCases[] = {
     {{}, Action::kDialogue, {}, ""},
     {{"--"}, Action::kDialogue, {}, ""},
     {{"5.34(567)"}, Action::kNumbers, {"5.34(567)"}, ""},
     {{"5.34(567)", "-0.5"}, Action::kNumbers, {"5.34(567)", "-0.5"}, ""},
-    // A dash and a number, or any other letter than h and V, is a number.
-    {{"-.5", "-3.(3)", "-x", "-"}, Action::kNumbers, {"-.5", "-3.(3)", "-x", "-"}, ""},
+    // A dash and no letter is a number.
+    {{"-.5", "-3.(3)", "-(3)", "-", "-7/12"}, Action::kNumbers, {"-.5", "-3.(3)", "-(3)", "-", "-7/12"}, ""},
     {{"-h"}, Action::kHelp, {}, ""},
     {{"--help"}, Action::kHelp, {}, ""},
     {{"5", "--help"}, Action::kHelp, {}, ""},
@@ -34,6 +39,21 @@ const CommandLineCase kCommandLineCases[] = {
     // "--" ends the options: what follows is a number, whatever it looks like.
     {{"--", "--help", "-V", "--"}, Action::kNumbers, {"--help", "-V", "--"}, ""},
     {{"1", "--", "-h"}, Action::kNumbers, {"1", "-h"}, ""},
+    {{"1", "--", "-r"}, Action::kNumbers, {"1", "-r"}, ""},
+    // The lowest terms and the explanation, alone, together and grouped, in the dialogue too.
+    {{"-r"}, Action::kDialogue, {}, "", kReduce},
+    {{"--riduci", "5"}, Action::kNumbers, {"5"}, "", kReduce},
+    {{"5", "-s"}, Action::kNumbers, {"5"}, "", kExplain},
+    {{"--spiega"}, Action::kDialogue, {}, "", kExplain},
+    {{"-rs", "0.(3)"}, Action::kNumbers, {"0.(3)"}, "", kBoth},
+    {{"-sr"}, Action::kDialogue, {}, "", kBoth},
+    {{"-r", "--spiega", "-0.5"}, Action::kNumbers, {"-0.5"}, "", kBoth},
+    {{"-rh"}, Action::kHelp, {}, "", kReduce},
+    // A dash and a letter is a group of short options, each of which must be known.
+    {{"-x"}, Action::kWrong, {}, "-x"},
+    {{"-rx", "-h"}, Action::kWrong, {}, "-x", kReduce},
+    {{"-r5"}, Action::kWrong, {}, "-5", kReduce},
+    {{"--riduc"}, Action::kWrong, {}, "--riduc"},
 };
 
 TEST(CommandLine, OptionsNumbersAndTheEndOfOptions) {
@@ -45,6 +65,8 @@ TEST(CommandLine, OptionsNumbersAndTheEndOfOptions) {
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.numbers, c.numbers);
     EXPECT_EQ(command.wrong_option, c.wrong_option);
+    EXPECT_EQ(command.options.reduce, c.options.reduce);
+    EXPECT_EQ(command.options.explain, c.options.explain);
   }
 }
 

@@ -6,9 +6,12 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "conversion/big_integer.h"
 #include "conversion/fraction.h"
+#include "conversion/lowest_terms.h"
 #include "conversion/short_fraction.h"
 #include "conversion/split.h"
+#include "dialogue/explanation.h"
 #include "dialogue/short_text.h"
 
 namespace {
@@ -114,10 +117,60 @@ void write_fraction_line(Out& out, const Numbers& numbers) {
   write_denominator(out, numbers.denominator());
 }
 
+// What the lowest terms and the explanation take of a well-formed number's fraction.
+struct FractionTerms {
+  bool negative = false;       // the numerator's sign
+  std::string numerator;       // its magnitude
+  std::string_view period;     // the period's digits, when there is one
+  Denominator denominator;
+};
+
+NumberOutline outline_of(std::string_view ins, std::string_view antiper, std::string_view period,
+                         bool has_period) {
+  NumberOutline outline;
+  const std::size_t first = skip_white_space(ins, 0);
+  if (ins.size() - first <= kLongestTold) outline.text = ins.substr(first);
+  outline.negative = first < ins.size() && ins[first] == '-';
+  // In a well-formed number a "(" comes only behind the ".".
+  outline.has_point = ins.find('.') != std::string_view::npos;
+  outline.has_opening = outline.has_point && ins.find('(') != std::string_view::npos;
+  outline.has_period = has_period;
+  outline.antiper_size = outline.has_point ? antiper.size() : 0;
+  outline.period_size = outline.has_opening ? period.size() : 0;
+  return outline;
+}
+
+// The line below the fraction with -r, and the explanation behind an empty line with -s.
+void write_additions(Console& console, const FractionTerms& terms, const NumberOutline& outline,
+                     AnswerOptions options) {
+  std::optional<LowestTerms> reduced;
+  if (options.reduce) {
+    reduced = lowest_terms(terms.numerator, terms.period, terms.denominator);
+    if (reduced) {
+      console.write("\nRidotta ai minimi termini = ");
+      if (terms.negative && reduced->numerator != "0") console.write("-");
+      console.write(reduced->numerator);
+      if (reduced->denominator != "1") {
+        console.write("/");
+        console.write(reduced->denominator);
+      }
+    } else {
+      console.write("\nRidotta ai minimi termini : non calcolata, oltre le ");
+      console.write(std::to_string(kBigIntegerMostDigits));
+      console.write(" cifre che questa versione riduce in pochi secondi");
+    }
+  }
+  if (options.explain) {
+    console.write("\n\n");
+    console.write(explanation(outline, reduced ? &*reduced : nullptr));
+  }
+}
+
 }  // namespace
 
-bool write_answer(Console& console, LineText line) {
+bool write_answer(Console& console, LineText line, AnswerOptions options) {
   const std::string_view ins = number_text(line.view());
+  const bool additions = options.reduce || options.explain;
   // A short number whose digits fit in machine words is answered in one piece of text.
   if (ins.size() <= ShortText::kLongestNumber) {
     if (const std::optional<ShortNumber> number = read_short_number(ins)) {
@@ -125,6 +178,16 @@ bool write_answer(Console& console, LineText line) {
       write_components(text, number->integer, number->antiper, number->period);
       write_fraction_line(text, ShortNumbers{number->fraction});
       console.commit(text.size());
+      if (additions) {
+        const ShortFraction& fraction = number->fraction;
+        const std::uint64_t magnitude =
+            fraction.has_period ? fraction.val_tutto - fraction.val_sott : fraction.val_sott;
+        const FractionTerms terms{fraction.negative && magnitude > 0, std::to_string(magnitude),
+                                  fraction.has_period ? number->period : std::string_view(),
+                                  fraction.val_denom};
+        write_additions(console, terms,
+                        outline_of(ins, number->antiper, number->period, fraction.has_period), options);
+      }
       return true;
     }
   }
@@ -133,16 +196,34 @@ bool write_answer(Console& console, LineText line) {
   const std::string_view period = periodo(ins);
   const bool well_formed = is_well_formed(ins);
   write_components(console, integer, antiper, period);
-  if (well_formed) {
-    // The component lines are out: the digits may now be joined in the line itself.
-    write_fraction_line(console, LongNumbers{fraction_in_place(line.data, ins.size())});
-  } else {
+  if (!well_formed) {
     console.write(kInvalidNotice);
+    return false;
   }
-  return well_formed;
+  NumberOutline outline;
+  if (options.explain) outline = outline_of(ins, antiper, period, has_period(period));
+  // The component lines are out: the digits may now be joined in the line itself.
+  const Fraction fraction = fraction_in_place(line.data, ins.size());
+  write_fraction_line(console, LongNumbers{fraction});
+  if (additions) {
+    FractionTerms terms;
+    terms.denominator = fraction.val_denom;
+    if (fraction.has_period) {
+      difference(fraction.val_tutto, fraction.val_sott,
+                 [&terms](std::string_view piece) { terms.numerator += piece; });
+      terms.negative = !terms.numerator.empty() && terms.numerator[0] == '-';
+      if (terms.negative) terms.numerator.erase(0, 1);
+      terms.period = fraction.tutto.substr(fraction.tutto.size() - fraction.val_denom.nines);
+    } else {
+      terms.negative = fraction.val_sott.negative;
+      terms.numerator = std::string(fraction.val_sott.digits);
+    }
+    write_additions(console, terms, outline, options);
+  }
+  return true;
 }
 
-void run_dialogue(Console& console) {
+void run_dialogue(Console& console, AnswerOptions options) {
   LineText line;
   for (;;) {
     console.write(kInstructions);
@@ -152,18 +233,19 @@ void run_dialogue(Console& console) {
       return;
     }
     console.write("\n");
-    write_answer(console, line);
+    write_answer(console, line, options);
     console.write(kMenu);
     if (console.read_key() != kSpaceKey) return;
   }
 }
 
-bool answer_numbers(Console& console, const std::vector<std::string_view>& numbers) {
+bool answer_numbers(Console& console, const std::vector<std::string_view>& numbers,
+                    AnswerOptions options) {
   bool all_well_formed = true;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) console.write("\n");
     std::string line(numbers[i]);
-    all_well_formed = write_answer(console, {&line[0], line.size()}) && all_well_formed;
+    all_well_formed = write_answer(console, {&line[0], line.size()}, options) && all_well_formed;
     console.write("\n");
   }
   return all_well_formed;

@@ -21,4 +21,127 @@ TEST(Dialogue, EverySessionOfTheTable) {
   }
 }
 
+std::string answer(const std::string& number, AnswerOptions options) {
+  StringConsole strings("", 1 << 20);
+  answer_numbers(strings.console, {number}, options);
+  strings.console.flush();
+  return strings.output();
+}
+
+constexpr AnswerOptions kReduce{true, false};
+constexpr AnswerOptions kExplain{false, true};
+constexpr AnswerOptions kBoth{true, true};
+
+struct AdditionsCase {
+  std::string number;
+  AnswerOptions options;
+  // What the options add behind the fraction line, ahead of its final line feed.
+  std::string additions;
+};
+
+const std::string kReduced = "\nRidotta ai minimi termini = ";
+
+// Worked out by hand. Short numbers take the one-pass route, longer ones the general one.
+const AdditionsCase kAdditionsCases[] = {
+    {"5.34(567)", kReduce, kReduced + "19779/3700"},
+    {"1.2(93)", kReduce, kReduced + "427/330"},
+    {"12.3(45)", kReduce, kReduced + "679/55"},
+    {"0.(142857)", kReduce, kReduced + "1/7"},
+    {"2.5", kReduce, kReduced + "5/2"},
+    {"1.5(0)", kReduce, kReduced + "3/2"},
+    {"2.(00)", kReduce, kReduced + "2"},
+    {"0.(9)", kReduce, kReduced + "1"},
+    {"3", kReduce, kReduced + "3"},
+    {"0", kReduce, kReduced + "0"},
+    {"-0", kReduce, kReduced + "0"},
+    {"-0.5", kReduce, kReduced + "-1/2"},
+    {"-5.(3)", kReduce, kReduced + "-16/3"},
+    {"-0.(3)", kReduce, kReduced + "-1/3"},
+    {"007.50", kReduce, kReduced + "15/2"},
+    {"1.2(3)", kReduce, kReduced + "37/30"},
+    {"0.1", kReduce, kReduced + "1/10"},
+    {"0.1234567890123456789012", kReduce, kReduced + "308641972530864197253/2500000000000000000000"},
+    {"-12345678901234567890.5(3)", kReduce, kReduced + "-185185183518518518358/15"},
+    {"5.3.4", kBoth, ""},
+    {"1e5", kReduce, ""},
+    {"5.34(567)", kBoth,
+     kReduced + "19779/3700\n\n"
+     "Numeratore: 534567 - 534, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
+     "meno quello scritto con le cifre prima del periodo.\n"
+     "Denominatore: 99900, un 9 per ogni cifra del periodo (3 cifre) e uno 0 per ogni cifra "
+     "dell'antiperiodo (2 cifre).\n"
+     "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso "
+     "periodo, che nella differenza si cancella: 99900 x 5.34(567) = 534567 - 534 = 534033.\n"
+     "Ridotta: numeratore e denominatore divisi per 27, il loro massimo comune divisore."},
+    {"0.(3)", kExplain,
+     "\n\nNumeratore: 3 - 0, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
+     "meno quello scritto con le cifre prima del periodo.\n"
+     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' "
+     "l'antiperiodo non ha cifre.\n"
+     "Perche': 0.(3) x 10 = 3.(3) ha lo stesso periodo di 0.(3), che nella differenza si "
+     "cancella: 9 x 0.(3) = 3 - 0 = 3."},
+    {"2.5", kBoth,
+     kReduced + "5/2\n\n"
+     "Numeratore: 25, il numero scritto con tutte le cifre, senza il punto.\n"
+     "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto (1 cifra).\n"
+     "Perche': 2.5 x 10 = 25, quindi 2.5 = 25/10.\n"
+     "Ridotta: numeratore e denominatore divisi per 5, il loro massimo comune divisore."},
+    {"1.5(0)", kExplain,
+     "\n\nNumeratore: 15, il numero scritto con tutte le cifre, senza il punto.\n"
+     "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto (1 cifra).\n"
+     "Perche': il periodo 0 e' fatto di soli 0 e non aggiunge nulla; 1.5(0) = 1.5 e 1.5 x 10 = "
+     "15, quindi 1.5 = 15/10."},
+    {"-5.(3)", kBoth,
+     kReduced + "-16/3\n\n"
+     "Numeratore: -53 - (-5), il numero scritto con tutte le cifre, senza punto ne' parentesi, "
+     "meno quello scritto con le cifre prima del periodo.\n"
+     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' "
+     "l'antiperiodo non ha cifre.\n"
+     "Perche': -5.(3) x 10 = -53.(3) ha lo stesso periodo di -5.(3), che nella differenza si "
+     "cancella: 9 x (-5.(3)) = -53 - (-5) = -48.\n"
+     "Ridotta: numeratore e denominatore divisi per 3, il loro massimo comune divisore."},
+    {"7", kBoth,
+     kReduced + "7\n\n"
+     "Numeratore: 7, il numero stesso.\n"
+     "Denominatore: 1, perche' non ci sono cifre dopo il punto.\n"
+     "Perche': un numero intero e' uguale a se stesso diviso per 1.\n"
+     "Ridotta: numeratore e denominatore non hanno divisori comuni oltre 1, quindi la frazione "
+     "e' gia' ai minimi termini."},
+    {"0.(000)", kBoth,
+     kReduced + "0\n\n"
+     "Numeratore: 0, il numero scritto con tutte le cifre, senza il punto.\n"
+     "Denominatore: 1, perche' non ci sono cifre dopo il punto.\n"
+     "Perche': il periodo 000 e' fatto di soli 0 e non aggiunge nulla; 0.(000) = 0. e un numero "
+     "intero e' uguale a se stesso diviso per 1.\n"
+     "Ridotta: il numeratore e' 0, quindi la frazione vale 0."},
+    // Too long to repeat its digits: the same steps by their number.
+    {"0." + std::string(30, '1') + "(" + std::string(20, '7') + ")", kExplain,
+     "\n\nNumeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno quello "
+     "scritto con le cifre prima del periodo.\n"
+     "Denominatore: un 9 per ogni cifra del periodo (20 cifre) e uno 0 per ogni cifra "
+     "dell'antiperiodo (30 cifre).\n"
+     "Perche': il numero per un 1 seguito da 50 zeri e il numero per un 1 seguito da 30 zeri "
+     "hanno lo stesso periodo, che nella differenza si cancella: il denominatore per il numero e' "
+     "il numeratore."},
+};
+
+TEST(Dialogue, LowestTermsAndExplanationFollowTheFraction) {
+  for (const AdditionsCase& c : kAdditionsCases) {
+    SCOPED_TRACE(c.number);
+    std::string expected = answer(c.number, {});
+    ASSERT_FALSE(expected.empty());
+    expected.insert(expected.size() - 1, c.additions);
+    EXPECT_EQ(answer(c.number, c.options), expected);
+  }
+}
+
+// The options reach every cycle of the dialogue, and the menu follows the additions.
+TEST(Dialogue, OptionsInEveryCycle) {
+  StringConsole strings("0.(3)\n 2.5\nq", 1 << 20);
+  run_dialogue(strings.console, kReduce);
+  EXPECT_EQ(strings.output(),
+            expected::cycle("0", "", "3", "(3-0)/9 = 3/9" + kReduced + "1/3") +
+                expected::cycle("2", "5", " ", "(25)/10" + kReduced + "5/2"));
+}
+
 }  // namespace

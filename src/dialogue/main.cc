@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
         console->write("frazione " FRAZIONE_VERSION "\n");
         break;
       case CommandLine::Action::kNumbers:
-        status = answer_numbers(*console, command.numbers) ? 0 : 1;
+        status = answer_numbers(*console, command.numbers, command.options) ? 0 : 1;
         break;
       default:
-        run_dialogue(*console);
+        run_dialogue(*console, command.options);
         break;
     }
   } catch (const std::bad_alloc&) {
