@@ -89,45 +89,42 @@ std::size_t take_fives(BigInteger& value, std::size_t cap) {
   return count;
 }
 
-// Every term in machine words but the numerator, which is divided digit by digit: a period of
-// at most 19 digits and an antiperiod of at most 18, whose whole divisor fits 32 bits.
-std::optional<LowestTerms> in_words(std::string_view numerator, std::string_view period,
-                                    Denominator denominator) {
-  const std::size_t a = denominator.zeros;
-  const Word tens = kPowersOfTen[a];
-  const std::string_view tail = numerator.substr(numerator.size() > a ? numerator.size() - a : 0);
-  const Word from_tens = std::gcd(word_of(tail), tens);
-  Word nines = 1;
-  Word from_nines = 1;
-  if (denominator.nines > 0) {
-    nines = kPowersOfTen[denominator.nines] - 1;
-    from_nines = std::gcd(word_of(period), nines);
-  }
-  if (from_tens > UINT32_MAX / from_nines) return std::nullopt;
-  const Word divisor = from_tens * from_nines;
-  return LowestTerms{divide_digits(numerator, static_cast<std::uint32_t>(divisor)),
-                     multiply_digits(std::to_string(nines / from_nines), tens / from_tens),
+// The part of the divisor that comes from the nines: gcd(P, 10^p - 1).
+BigInteger divisor_from_nines(std::string_view period, std::size_t nines) {
+  if (nines == 0) return 1;
+  if (nines <= kWordDigits) return std::gcd(word_of(period), kPowersOfTen[nines] - 1);
+  return boost::multiprecision::gcd(big_integer(period), power_of_ten(nines) - 1);
+}
+
+// The numerator and the nines divided digit by digit, the zeros in a machine word: an
+// antiperiod of at most 18 digits and a whole divisor that fits 32 bits, as most have.
+std::optional<LowestTerms> by_digits(std::string_view numerator, Denominator denominator,
+                                     const BigInteger& from_nines) {
+  const Word tens = kPowersOfTen[denominator.zeros];
+  const std::size_t tail = std::min(numerator.size(), denominator.zeros);
+  const Word from_tens = std::gcd(word_of(numerator.substr(numerator.size() - tail)), tens);
+  if (from_nines > UINT32_MAX / from_tens) return std::nullopt;
+  const auto nines_part = static_cast<std::uint32_t>(from_nines);
+  const auto divisor = static_cast<std::uint32_t>(from_tens * nines_part);
+  const std::string nines = denominator.nines > 0 ? std::string(denominator.nines, '9') : "1";
+  return LowestTerms{divide_digits(numerator, divisor),
+                     multiply_digits(divide_digits(nines, nines_part), tens / from_tens),
                      std::to_string(divisor)};
 }
 
-std::optional<LowestTerms> in_big_integers(std::string_view numerator, std::string_view period,
-                                           Denominator denominator) {
+LowestTerms in_big_integers(std::string_view numerator, Denominator denominator,
+                            const BigInteger& from_nines) {
   const std::size_t a = denominator.zeros;
   BigInteger rest = big_integer(numerator);
   const std::size_t twos = std::min<std::size_t>(boost::multiprecision::lsb(rest), a);
   rest >>= twos;
   const std::size_t fives = take_fives(rest, a);
-  BigInteger nines = 1;
-  BigInteger from_nines = 1;
-  if (denominator.nines > 0) {
-    nines = power_of_ten(denominator.nines) - 1;
-    from_nines = boost::multiprecision::gcd(big_integer(period), nines);
-    rest /= from_nines;
-  }
+  rest /= from_nines;
   BigInteger divisor = from_nines;
   divisor <<= twos;
   divisor *= boost::multiprecision::pow(BigInteger(5), static_cast<unsigned>(fives));
-  BigInteger reduced = nines / from_nines;
+  BigInteger reduced = denominator.nines > 0 ? BigInteger(power_of_ten(denominator.nines) - 1) : BigInteger(1);
+  reduced /= from_nines;
   reduced <<= a - twos;
   reduced *= boost::multiprecision::pow(BigInteger(5), static_cast<unsigned>(a - fives));
   return LowestTerms{decimal_digits(rest), decimal_digits(reduced), decimal_digits(divisor)};
@@ -139,13 +136,18 @@ std::optional<LowestTerms> lowest_terms(std::string_view numerator, std::string_
                                         Denominator denominator) {
   numerator = without_leading_zeros(numerator);
   if (numerator.empty()) return zero_over(denominator);
-  if (denominator.nines <= kWordDigits && denominator.zeros < kWordDigits) {
-    if (auto reduced = in_words(numerator, period, denominator)) return reduced;
+  // Only the period takes part in a gcd of long numbers, and only a long antiperiod's twos and
+  // fives need the numerator in binary: a numerator of any length costs one pass when neither is
+  // long.
+  const bool too_long =
+      std::max(numerator.size(), denominator.nines + denominator.zeros) > kBigIntegerMostDigits;
+  if (too_long && denominator.nines > kWordDigits) return std::nullopt;
+  const BigInteger from_nines = divisor_from_nines(period, denominator.nines);
+  if (denominator.zeros < kWordDigits) {
+    if (auto reduced = by_digits(numerator, denominator, from_nines)) return reduced;
   }
-  if (std::max(numerator.size(), denominator.nines + denominator.zeros) > kBigIntegerMostDigits) {
-    return std::nullopt;
-  }
-  return in_big_integers(numerator, period, denominator);
+  if (too_long) return std::nullopt;
+  return in_big_integers(numerator, denominator, from_nines);
 }
 
 std::optional<LowestTerms> lowest_terms_of(std::string_view numerator,

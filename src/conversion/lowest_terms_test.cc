@@ -76,6 +76,12 @@ TEST(LowestTerms, BeyondTheLimitGivesNothing) {
   const std::string digits(kBigIntegerMostDigits + 1, '1');
   EXPECT_FALSE(lowest_terms(digits, digits, {digits.size(), 0}));
   EXPECT_FALSE(lowest_terms_of(digits, "3" + std::string(30, '0')));
+  EXPECT_FALSE(lowest_terms("1" + digits, "", {0, 30}));
+  // A short period and antiperiod divide a numerator of any length in one pass.
+  const std::optional<LowestTerms> long_numerator = lowest_terms("2" + digits + "0", "", {0, 1});
+  ASSERT_TRUE(long_numerator);
+  EXPECT_EQ(long_numerator->numerator, "2" + digits);
+  EXPECT_EQ(long_numerator->denominator, "1");
 }
 
 TEST(LowestTermsOf, TwoNumbers) {
