@@ -138,7 +138,7 @@ TEST(EndToEnd, DialogueWithLowestTermsAndExplanation) {
                                         "(25)/10\nRidotta ai minimi termini = 5/2\n\n"
                                         "Numeratore: 25, il numero scritto con tutte le cifre, senza il punto.\n"
                                         "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto (1 cifra).\n"
-                                        "Perche': 2.5 x 10 = 25, quindi 2.5 = 25/10.\n"
+                                        "Infatti: 2.5 x 10 = 25, quindi 2.5 = 25/10.\n"
                                         "Ridotta: numeratore e denominatore divisi per 5, il loro massimo comune divisore.")));
   expect_clean_end(result);
 }

@@ -68,61 +68,72 @@ const AdditionsCase kAdditionsCases[] = {
      kReduced + "19779/3700\n\n"
      "Numeratore: 534567 - 534, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
      "meno quello scritto con le cifre prima del periodo.\n"
-     "Denominatore: 99900, un 9 per ogni cifra del periodo (3 cifre) e uno 0 per ogni cifra "
-     "dell'antiperiodo (2 cifre).\n"
-     "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso "
-     "periodo, che nella differenza si cancella: 99900 x 5.34(567) = 534567 - 534 = 534033.\n"
+     "Denominatore: 99900, un 9 per ogni cifra del periodo (3 cifre) seguito da uno 0 per ogni "
+     "cifra dell'antiperiodo (2 cifre).\n"
+     "Infatti: 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567). I due risultati "
+     "hanno lo stesso periodo, che nella sottrazione si cancella: (100000 - 100) x 5.34(567) = "
+     "534567 - 534, cioe' 99900 x 5.34(567) = 534033.\n"
      "Ridotta: numeratore e denominatore divisi per 27, il loro massimo comune divisore."},
     {"0.(3)", kExplain,
      "\n\nNumeratore: 3 - 0, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
      "meno quello scritto con le cifre prima del periodo.\n"
-     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' "
-     "l'antiperiodo non ha cifre.\n"
-     "Perche': 0.(3) x 10 = 3.(3) ha lo stesso periodo di 0.(3), che nella differenza si "
-     "cancella: 9 x 0.(3) = 3 - 0 = 3."},
+     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' non c'e' "
+     "antiperiodo.\n"
+     "Infatti: 0.(3) x 10 = 3.(3). 3.(3) e 0.(3) hanno lo stesso periodo, che nella sottrazione "
+     "si cancella: (10 - 1) x 0.(3) = 3 - 0, cioe' 9 x 0.(3) = 3."},
     {"2.5", kBoth,
      kReduced + "5/2\n\n"
      "Numeratore: 25, il numero scritto con tutte le cifre, senza il punto.\n"
      "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto (1 cifra).\n"
-     "Perche': 2.5 x 10 = 25, quindi 2.5 = 25/10.\n"
+     "Infatti: 2.5 x 10 = 25, quindi 2.5 = 25/10.\n"
      "Ridotta: numeratore e denominatore divisi per 5, il loro massimo comune divisore."},
     {"1.5(0)", kExplain,
-     "\n\nNumeratore: 15, il numero scritto con tutte le cifre, senza il punto.\n"
-     "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto (1 cifra).\n"
-     "Perche': il periodo 0 e' fatto di soli 0 e non aggiunge nulla; 1.5(0) = 1.5 e 1.5 x 10 = "
-     "15, quindi 1.5 = 15/10."},
+     "\n\nNumeratore: 15, il numero scritto senza il punto, dopo aver tolto il periodo 0.\n"
+     "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto, senza contare il "
+     "periodo 0 (1 cifra).\n"
+     "Infatti: un periodo fatto solo di 0 non cambia il numero: 1.5(0) = 1.5000... = 1.5, e 1.5 "
+     "x 10 = 15."},
     {"-5.(3)", kBoth,
      kReduced + "-16/3\n\n"
      "Numeratore: -53 - (-5), il numero scritto con tutte le cifre, senza punto ne' parentesi, "
      "meno quello scritto con le cifre prima del periodo.\n"
-     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' "
-     "l'antiperiodo non ha cifre.\n"
-     "Perche': -5.(3) x 10 = -53.(3) ha lo stesso periodo di -5.(3), che nella differenza si "
-     "cancella: 9 x (-5.(3)) = -53 - (-5) = -48.\n"
+     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' non c'e' "
+     "antiperiodo.\n"
+     "Infatti, senza il segno: 5.(3) x 10 = 53.(3). 53.(3) e 5.(3) hanno lo stesso periodo, che "
+     "nella sottrazione si cancella: (10 - 1) x 5.(3) = 53 - 5, cioe' 9 x 5.(3) = 48; con il "
+     "segno, -5.(3) = -48/9.\n"
      "Ridotta: numeratore e denominatore divisi per 3, il loro massimo comune divisore."},
     {"7", kBoth,
      kReduced + "7\n\n"
      "Numeratore: 7, il numero stesso.\n"
      "Denominatore: 1, perche' non ci sono cifre dopo il punto.\n"
-     "Perche': un numero intero e' uguale a se stesso diviso per 1.\n"
-     "Ridotta: numeratore e denominatore non hanno divisori comuni oltre 1, quindi la frazione "
-     "e' gia' ai minimi termini."},
+     "Infatti: un numero intero e' uguale a se stesso diviso per 1.\n"
+     "Ridotta: numeratore e denominatore sono primi tra loro (il loro massimo comune divisore e' "
+     "1), quindi la frazione e' gia' ai minimi termini."},
     {"0.(000)", kBoth,
      kReduced + "0\n\n"
-     "Numeratore: 0, il numero scritto con tutte le cifre, senza il punto.\n"
-     "Denominatore: 1, perche' non ci sono cifre dopo il punto.\n"
-     "Perche': il periodo 000 e' fatto di soli 0 e non aggiunge nulla; 0.(000) = 0. e un numero "
-     "intero e' uguale a se stesso diviso per 1.\n"
+     "Numeratore: 0, il numero scritto senza il punto, dopo aver tolto il periodo 000.\n"
+     "Denominatore: 1, perche' non ci sono cifre dopo il punto, senza contare il periodo 000.\n"
+     "Infatti: un periodo fatto solo di 0 non cambia il numero: 0.(000) = 0.000... = 0, e un "
+     "numero intero e' uguale a se stesso diviso per 1.\n"
      "Ridotta: il numeratore e' 0, quindi la frazione vale 0."},
     // Too long to repeat its digits: the same steps by their number.
     {"0." + std::string(30, '1') + "(" + std::string(20, '7') + ")", kExplain,
-     "\n\nNumeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno quello "
-     "scritto con le cifre prima del periodo.\n"
-     "Denominatore: un 9 per ogni cifra del periodo (20 cifre) e uno 0 per ogni cifra "
+     "\n\nNumeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno "
+     "quello scritto con le cifre prima del periodo.\n"
+     "Denominatore: un 9 per ogni cifra del periodo (20 cifre) seguito da uno 0 per ogni cifra "
      "dell'antiperiodo (30 cifre).\n"
-     "Perche': il numero per un 1 seguito da 50 zeri e il numero per un 1 seguito da 30 zeri "
-     "hanno lo stesso periodo, che nella differenza si cancella: il denominatore per il numero e' "
-     "il numeratore."},
+     "Infatti: moltiplicando il numero per un 1 seguito da 50 zeri (30 + 20, le cifre di "
+     "antiperiodo e periodo) e per un 1 seguito da 30 zeri si ottengono due numeri con lo stesso "
+     "periodo, che nella sottrazione si cancella: cosi' il numero moltiplicato per il "
+     "denominatore da' il numeratore."},
+    {"0." + std::string(50, '1') + "(00)", kExplain,
+     "\n\nNumeratore: il numero scritto con tutte le cifre, senza il punto, dopo aver tolto il "
+     "periodo che vale 0.\n"
+     "Denominatore: un 1 seguito da uno 0 per ogni cifra dopo il punto, senza contare il periodo "
+     "fatto di soli 0 (50 cifre).\n"
+     "Infatti: un periodo fatto solo di 0 non cambia il numero, e il numero per un 1 seguito da "
+     "50 zeri (le cifre dopo il punto) e' il numeratore."},
 };
 
 TEST(Dialogue, LowestTermsAndExplanationFollowTheFraction) {

@@ -21,9 +21,9 @@ std::string magnitude(DecimalView value) {
 
 std::string signed_value(DecimalView value) { return (value.negative ? "-" : "") + magnitude(value); }
 
-// A value that is subtracted or multiplied, in parentheses when it has a sign.
+// A value that is subtracted, in parentheses when it has a sign.
 std::string operand(std::string text) {
-  return !text.empty() && (text[0] == '-' || text[0] == '+') ? "(" + text + ")" : text;
+  return !text.empty() && text[0] == '-' ? "(" + text + ")" : text;
 }
 
 std::string one_and_zeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
@@ -36,8 +36,8 @@ std::string denominator_digits(Denominator denominator) {
 std::string reduced_line(const LowestTerms& reduced) {
   if (reduced.numerator == "0") return "Ridotta: il numeratore e' 0, quindi la frazione vale 0.";
   if (reduced.divisor == "1") {
-    return "Ridotta: numeratore e denominatore non hanno divisori comuni oltre 1, quindi la "
-           "frazione e' gia' ai minimi termini.";
+    return "Ridotta: numeratore e denominatore sono primi tra loro (il loro massimo comune "
+           "divisore e' 1), quindi la frazione e' gia' ai minimi termini.";
   }
   const std::string divisor = reduced.divisor.size() <= kLongestDivisor
                                   ? reduced.divisor
@@ -46,89 +46,135 @@ std::string reduced_line(const LowestTerms& reduced) {
          ", il loro massimo comune divisore.";
 }
 
-// The denominator's line, with its value when it is known.
-std::string denominator_line(const NumberOutline& number, const std::string& value) {
+// What a period that is typed but has no value is called: "il periodo 0", "le parentesi vuote".
+std::string empty_period(std::string_view period) {
+  return period.empty() ? "le parentesi vuote" : "il periodo " + std::string(period);
+}
+
+// The denominator's line, with its value when it is told.
+std::string denominator_line(const NumberOutline& number, const std::string& value,
+                             std::string_view period) {
   const std::string head = "Denominatore: " + (value.empty() ? "" : value + ", ");
   if (number.has_period) {
     std::string line = head + "un 9 per ogni cifra del periodo (" + digits_count(number.period_size) + ") ";
-    if (number.antiper_size == 0) return line + "e nessuno 0, perche' l'antiperiodo non ha cifre.";
-    return line + "e uno 0 per ogni cifra dell'antiperiodo (" + digits_count(number.antiper_size) + ").";
+    if (number.antiper_size == 0) return line + "e nessuno 0, perche' non c'e' antiperiodo.";
+    return line + "seguito da uno 0 per ogni cifra dell'antiperiodo (" +
+           digits_count(number.antiper_size) + ").";
   }
-  if (number.antiper_size == 0) return "Denominatore: 1, perche' non ci sono cifre dopo il punto.";
-  return head + "un 1 seguito da uno 0 per ogni cifra dopo il punto (" +
+  const std::string besides = number.has_opening ? ", senza contare " + empty_period(period) : "";
+  if (number.antiper_size == 0) {
+    return "Denominatore: 1, perche' non ci sono cifre dopo il punto" + besides + ".";
+  }
+  return head + "un 1 seguito da uno 0 per ogni cifra dopo il punto" + besides + " (" +
          digits_count(number.antiper_size) + ").";
 }
 
-// Why a period that is typed but adds nothing does not count.
-std::string no_period_remark(const NumberOutline& number, std::string_view period) {
-  if (!number.has_opening) return "";
-  return period.empty() ? "le parentesi vuote non aggiungono cifre; "
-                        : "il periodo " + std::string(period) + " e' fatto di soli 0 e non aggiunge nulla; ";
+// A number without a period, short enough to repeat its digits.
+std::string told_without_period(const NumberOutline& number, const Fraction& fraction,
+                                std::string_view period) {
+  const std::string& x = number.text;
+  const std::string s = signed_value(fraction.val_sott);
+  const std::string d = denominator_digits(fraction.val_denom);
+  std::string lines = "Numeratore: " + s;
+  if (number.has_opening) {
+    lines += ", il numero scritto senza il punto, dopo aver tolto " + empty_period(period) + ".";
+  } else if (number.has_point) {
+    lines += ", il numero scritto con tutte le cifre, senza il punto.";
+  } else {
+    lines += ", il numero stesso.";
+  }
+  lines += "\n" + denominator_line(number, d, period) + "\nInfatti: ";
+  std::string plain = x;
+  if (number.has_opening) {
+    plain = x.substr(0, x.find('('));
+    std::string value = plain;
+    if (value.back() == '.') value.pop_back();
+    lines += period.empty() ? "le parentesi vuote non aggiungono cifre: " + x + " = " + value + ", e "
+                            : "un periodo fatto solo di 0 non cambia il numero: " + x + " = " + plain +
+                                  "000... = " + value + ", e ";
+  }
+  if (number.antiper_size == 0) return lines + "un numero intero e' uguale a se stesso diviso per 1.";
+  lines += plain + " x " + one_and_zeros(number.antiper_size) + " = " + s;
+  return lines + (number.has_opening ? "." : ", quindi " + plain + " = " + s + "/" + d + ".");
 }
 
-// The explanation of a number short enough to repeat its digits.
-std::string told_with_digits(const NumberOutline& number) {
+// A number with a period, short enough to repeat its digits. The reason is told without the
+// sign, as it is taught, and the sign put back at the end.
+std::string told_with_period(const NumberOutline& number, const Fraction& fraction,
+                             std::string_view period) {
   const std::string& x = number.text;
-  const std::string_view antiper = antiperiodo(x);
-  const std::string_view period = periodo(x);
-  std::string storage;
-  const Fraction fraction = make_fraction(intero(x), antiper, period, storage);
   const std::string d = denominator_digits(fraction.val_denom);
-  const std::string sign = number.negative ? "-" : "";
-  const std::string s = signed_value(fraction.val_sott);
-  if (!number.has_period) {
-    const std::string plain = number.has_opening ? x.substr(0, x.find('(')) : x;
-    std::string lines = "Numeratore: " + s +
-                        (number.has_point ? ", il numero scritto con tutte le cifre, senza il punto."
-                                          : ", il numero stesso.");
-    lines += "\n" + denominator_line(number, d) + "\nPerche': " + no_period_remark(number, period);
-    if (number.has_opening) lines += x + " = " + plain + " e ";
-    if (number.antiper_size == 0) return lines + "un numero intero e' uguale a se stesso diviso per 1.";
-    return lines + plain + " x " + one_and_zeros(number.antiper_size) + " = " + s + ", quindi " +
-           plain + " = " + s + "/" + d + ".";
-  }
   const std::string t = signed_value(fraction.val_tutto);
+  const std::string s = signed_value(fraction.val_sott);
   std::string n;
   difference(fraction.val_tutto, fraction.val_sott, [&n](std::string_view piece) { n += piece; });
-  const std::string p(period);
+  const std::string bare = x[0] == '-' || x[0] == '+' ? x.substr(1) : x;
+  const std::string p = "(" + std::string(period) + ")";
+  const std::string shifted = one_and_zeros(number.antiper_size + number.period_size);
+  const std::string t_bare = magnitude(fraction.val_tutto);
+  const std::string s_bare = magnitude(fraction.val_sott);
   std::string lines = "Numeratore: " + t + " - " + operand(s) +
                       ", il numero scritto con tutte le cifre, senza punto ne' parentesi, meno "
-                      "quello scritto con le cifre prima del periodo.";
-  lines += "\n" + denominator_line(number, d) + "\nPerche': " + x + " x " +
-           one_and_zeros(number.antiper_size + number.period_size) + " = " + sign +
-           magnitude(fraction.val_tutto) + ".(" + p + ")";
+                      "quello scritto con le cifre prima del periodo.\n" +
+                      denominator_line(number, d, period) + "\nInfatti";
+  if (number.negative) lines += ", senza il segno";
+  lines += ": " + bare + " x " + shifted + " = " + t_bare + "." + p;
+  std::string factor;
   if (number.antiper_size > 0) {
-    lines += " e " + x + " x " + one_and_zeros(number.antiper_size) + " = " + sign +
-             magnitude(fraction.val_sott) + ".(" + p + ") hanno lo stesso periodo";
+    const std::string kept = one_and_zeros(number.antiper_size);
+    lines += " e " + bare + " x " + kept + " = " + s_bare + "." + p +
+             ". I due risultati hanno lo stesso periodo";
+    factor = "(" + shifted + " - " + kept + ")";
   } else {
-    lines += " ha lo stesso periodo di " + x;
+    lines += ". " + t_bare + "." + p + " e " + bare + " hanno lo stesso periodo";
+    factor = "(" + shifted + " - 1)";
   }
-  return lines + ", che nella differenza si cancella: " + d + " x " + operand(x) + " = " + t +
-         " - " + operand(s) + " = " + n + ".";
+  lines += ", che nella sottrazione si cancella: " + factor + " x " + bare + " = " + t_bare + " - " +
+           s_bare + ", cioe' " + d + " x " + bare + " = " + (number.negative ? n.substr(1) : n);
+  return lines + (number.negative ? "; con il segno, " + x + " = " + n + "/" + d + "." : ".");
 }
 
-// The explanation of a number too long to repeat: the same steps, by the number of digits.
+// A number too long to repeat: the same steps, by the number of digits.
 std::string told_by_counts(const NumberOutline& number) {
   if (!number.has_period) {
-    std::string lines = "Numeratore: il numero scritto con tutte le cifre, senza il punto.\n" +
-                        denominator_line(number, "") + "\nPerche': ";
-    if (number.has_opening) lines += "un periodo che vale 0 non aggiunge nulla; ";
+    std::string lines = "Numeratore: il numero scritto con tutte le cifre, senza il punto";
+    lines += number.has_opening ? ", dopo aver tolto il periodo che vale 0.\n" : ".\n";
+    lines += denominator_line(number, "", "fatto di soli 0") + "\nInfatti: ";
+    if (number.has_opening) lines += "un periodo fatto solo di 0 non cambia il numero, e ";
     return lines + "il numero per un 1 seguito da " + std::to_string(number.antiper_size) +
-           " zeri e' il numeratore.";
+           " zeri (le cifre dopo il punto) e' il numeratore.";
   }
-  return "Numeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno quello "
-         "scritto con le cifre prima del periodo.\n" +
-         denominator_line(number, "") + "\nPerche': il numero per un 1 seguito da " +
-         std::to_string(number.antiper_size + number.period_size) + " zeri e il numero per un 1 "
-         "seguito da " + std::to_string(number.antiper_size) +
-         " zeri hanno lo stesso periodo, che nella differenza si cancella: il denominatore per il "
-         "numero e' il numeratore.";
+  std::string lines =
+      "Numeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno quello "
+      "scritto con le cifre prima del periodo.\n" +
+      denominator_line(number, "", "") + "\nInfatti: moltiplicando il numero per un 1 seguito da " +
+      std::to_string(number.antiper_size + number.period_size) + " zeri (";
+  if (number.antiper_size > 0) {
+    lines += std::to_string(number.antiper_size) + " + " + std::to_string(number.period_size) +
+             ", le cifre di antiperiodo e periodo) e per un 1 seguito da " +
+             std::to_string(number.antiper_size) + " zeri si ottengono due numeri";
+  } else {
+    lines += "le cifre del periodo) si ottiene un numero";
+  }
+  return lines + " con lo stesso periodo" + (number.antiper_size > 0 ? "" : " del numero") +
+         ", che nella sottrazione si cancella: cosi' il numero moltiplicato per il denominatore "
+         "da' il numeratore.";
 }
 
 }  // namespace
 
 std::string explanation(const NumberOutline& number, const LowestTerms* reduced) {
-  std::string lines = number.text.empty() ? told_by_counts(number) : told_with_digits(number);
+  std::string lines;
+  if (number.text.empty()) {
+    lines = told_by_counts(number);
+  } else {
+    const std::string_view period = periodo(number.text);
+    std::string storage;
+    const Fraction fraction =
+        make_fraction(intero(number.text), antiperiodo(number.text), period, storage);
+    lines = number.has_period ? told_with_period(number, fraction, period)
+                              : told_without_period(number, fraction, period);
+  }
   if (reduced != nullptr) lines += "\n" + reduced_line(*reduced);
   return lines;
 }
