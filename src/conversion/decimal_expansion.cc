@@ -1,0 +1,248 @@
+#include "conversion/decimal_expansion.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "conversion/big_integer.h"
+
+namespace {
+
+using Word = std::uint64_t;
+
+// The largest denominator whose remainders, times ten, still fit a word.
+constexpr Word kMostWordDenominator = std::numeric_limits<Word>::max() / 10;
+
+// The most period digits of any fraction: the digits are held whole, and the dialogue writes them.
+constexpr std::size_t kMostPeriodDigits = 100'000'000;
+
+// A long denominator's digit costs a multiplication by ten and a subtraction of a multiple of
+// it, so time grows with its length: per digit about as much as kDigitOverhead digits' worth of
+// either, and the budget is so many denominator digits in all (measured in bench/).
+#if defined(FRAZIONE_GMP)
+constexpr std::size_t kDigitOverhead = 600;
+constexpr std::size_t kLongDivisionBudget = 70'000'000'000;
+#else
+constexpr std::size_t kDigitOverhead = 600;
+constexpr std::size_t kLongDivisionBudget = 70'000'000'000;
+#endif
+
+constexpr Word kPowersOfTen[] = {1u,
+                                 10u,
+                                 100u,
+                                 1000u,
+                                 10000u,
+                                 100000u,
+                                 1000000u,
+                                 10000000u,
+                                 100000000u,
+                                 1000000000u,
+                                 10000000000u,
+                                 100000000000u,
+                                 1000000000000u,
+                                 10000000000000u,
+                                 100000000000000u,
+                                 1000000000000000u,
+                                 10000000000000000u,
+                                 100000000000000000u,
+                                 1000000000000000000u,
+                                 10000000000000000000u};
+
+std::string_view without_leading_zeros(std::string_view digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? std::string_view() : digits.substr(first);
+}
+
+// The value of at most nineteen digits.
+Word word_of(std::string_view digits) {
+  Word value = 0;
+  for (char c : digits) value = value * 10 + static_cast<Word>(c - '0');
+  return value;
+}
+
+// `digits` divided by `divisor`: the quotient's digits (without leading zeros, "0" below one) and
+// the remainder, in one pass, as many digits at a time as keep the remainder and them in a word.
+std::pair<std::string, Word> divide_by_word(std::string_view digits, Word divisor) {
+  std::size_t chunk = 1;
+  while (chunk + 1 < std::size(kPowersOfTen) && kPowersOfTen[chunk + 1] <=
+                                                    std::numeric_limits<Word>::max() / divisor) {
+    ++chunk;
+  }
+  std::string quotient(digits.size(), '0');
+  Word rest = 0;
+  std::size_t size = digits.size() % chunk;
+  if (size == 0) size = chunk;
+  for (std::size_t begin = 0; begin < digits.size(); begin += size, size = chunk) {
+    // rest < divisor and divisor * 10^size <= 2^64, so this stays below 2^64.
+    const Word current = rest * kPowersOfTen[size] + word_of(digits.substr(begin, size));
+    Word part = current / divisor;
+    rest = current % divisor;
+    for (std::size_t k = size; k > 0; --k, part /= 10) {
+      quotient[begin + k - 1] = static_cast<char>('0' + part % 10);
+    }
+  }
+  const std::size_t first = quotient.find_first_not_of('0');
+  return {first == std::string::npos ? "0" : quotient.substr(first), rest};
+}
+
+// The antiperiod's length for a reduced denominator: the larger of its exponents of 2 and 5.
+std::size_t antiperiod_length(Word denominator) {
+  std::size_t twos = 0;
+  std::size_t fives = 0;
+  for (; denominator % 2 == 0; denominator /= 2) ++twos;
+  for (; denominator % 5 == 0; denominator /= 5) ++fives;
+  return std::max(twos, fives);
+}
+
+// The digits behind the point of `rest` / `denominator`, a reduced fraction below one whose
+// remainders times ten fit a word: a digits of antiperiod, then the period up to the
+// remainder's return. The narrowest type that holds them divides fastest.
+template <typename Unsigned>
+void expand_in_words(Unsigned rest, Unsigned denominator, std::size_t a, std::size_t most,
+                     DecimalExpansion& out) {
+  out.antiperiod.reserve(a);
+  for (std::size_t i = 0; i < a; ++i) {
+    rest *= 10;
+    out.antiperiod.push_back(static_cast<char>('0' + rest / denominator));
+    rest %= denominator;
+  }
+  if (rest == 0) return;
+  const Unsigned first = rest;
+  std::string& period = out.period;
+  do {
+    if (period.size() == most) {
+      out.end = ExpansionEnd::kDigitLimit;
+      return;
+    }
+    rest *= 10;
+    period.push_back(static_cast<char>('0' + rest / denominator));
+    rest %= denominator;
+  } while (rest != first);
+}
+
+void expand_in_words(Word rest, Word denominator, std::size_t most, DecimalExpansion& out) {
+  const Word divisor = std::gcd(rest, denominator);
+  rest /= divisor;
+  denominator /= divisor;
+  const std::size_t a = antiperiod_length(denominator);
+  most = std::min(most, kMostPeriodDigits);
+  if (denominator <= std::numeric_limits<std::uint32_t>::max() / 10) {
+    expand_in_words<std::uint32_t>(static_cast<std::uint32_t>(rest),
+                                   static_cast<std::uint32_t>(denominator), a, most, out);
+  } else {
+    expand_in_words<Word>(rest, denominator, a, most, out);
+  }
+}
+
+// The largest e such that 5^e divides `value`: by powers 5, 5^2, 5^4, ... while they divide,
+// then back down, so that a long run of fives costs a few divisions.
+std::size_t fives_in(BigInteger value) {
+  std::vector<std::pair<BigInteger, std::size_t>> ladder;
+  std::size_t count = 0;
+  BigInteger power = 5;
+  for (std::size_t step = 1; value % power == 0; step *= 2) {
+    value /= power;
+    count += step;
+    ladder.emplace_back(power, step);
+    power *= power;
+  }
+  for (auto rung = ladder.rbegin(); rung != ladder.rend(); ++rung) {
+    while (value % rung->first == 0) {
+      value /= rung->first;
+      count += rung->second;
+    }
+  }
+  return count;
+}
+
+// About the number of decimal digits of `value`, which is not zero, without writing them.
+std::size_t digit_count(const BigInteger& value) {
+  return static_cast<std::size_t>(static_cast<double>(boost::multiprecision::msb(value)) *
+                                  0.30102999566398120) +
+         1;
+}
+
+// As in words, for a reduced denominator too long for them. The remainder times ten is
+// compared with the nine multiples of the denominator rather than divided by it: the comparison
+// is decided by the leading digits, and one subtraction remains.
+void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std::size_t most,
+                            DecimalExpansion& out) {
+  const std::size_t a =
+      std::max<std::size_t>(boost::multiprecision::lsb(denominator), fives_in(denominator));
+  if (a > 0) {
+    rest *= power_of_ten(a);
+    BigInteger digits;
+    boost::multiprecision::divide_qr(BigInteger(rest), denominator, digits, rest);
+    out.antiperiod = decimal_digits(digits);
+    out.antiperiod.insert(0, a - out.antiperiod.size(), '0');
+  }
+  if (rest == 0) return;
+  BigInteger multiples[10];
+  for (unsigned k = 1; k < 10; ++k) multiples[k] = denominator * k;
+  const BigInteger first = rest;
+  most = std::min(most, most_period_digits(digit_count(denominator)));
+  std::string& period = out.period;
+  do {
+    if (period.size() == most) {
+      out.end = ExpansionEnd::kDigitLimit;
+      return;
+    }
+    rest *= 10u;
+    unsigned low = 0;
+    unsigned high = 9;
+    while (low < high) {
+      const unsigned middle = (low + high + 1) / 2;
+      if (multiples[middle] <= rest) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    if (low > 0) rest -= multiples[low];
+    period.push_back(static_cast<char>('0' + low));
+  } while (rest != first);
+}
+
+}  // namespace
+
+std::size_t most_period_digits(std::size_t denominator_digits) {
+  if (denominator_digits < std::size(kPowersOfTen)) return kMostPeriodDigits;
+  return std::min(kMostPeriodDigits, kLongDivisionBudget / (denominator_digits + kDigitOverhead));
+}
+
+DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view denominator,
+                                   std::size_t most_digits) {
+  numerator = without_leading_zeros(numerator);
+  denominator = without_leading_zeros(denominator);
+  DecimalExpansion out;
+  if (denominator.size() < std::size(kPowersOfTen) && word_of(denominator) <= kMostWordDenominator) {
+    const Word d = word_of(denominator);
+    auto [integer, rest] = divide_by_word(numerator, d);
+    out.integer = std::move(integer);
+    if (rest != 0) expand_in_words(rest, d, most_digits, out);
+    return out;
+  }
+  if (std::max(numerator.size(), denominator.size()) > kBigIntegerMostDigits) {
+    out.end = ExpansionEnd::kSizeLimit;
+    return out;
+  }
+  BigInteger d = big_integer(denominator);
+  BigInteger integer;
+  BigInteger rest;
+  boost::multiprecision::divide_qr(big_integer(numerator), d, integer, rest);
+  out.integer = decimal_digits(integer);
+  if (rest == 0) return out;
+  // In lowest terms the denominator may fit a word after all, and the remainders shrink with it.
+  const BigInteger divisor = boost::multiprecision::gcd(rest, d);
+  rest /= divisor;
+  d /= divisor;
+  if (d <= kMostWordDenominator) {
+    expand_in_words(static_cast<Word>(rest), static_cast<Word>(d), most_digits, out);
+  } else {
+    expand_in_big_integers(std::move(rest), d, most_digits, out);
+  }
+  return out;
+}

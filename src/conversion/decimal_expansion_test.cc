@@ -1,0 +1,226 @@
+#include "conversion/decimal_expansion.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "conversion/big_integer.h"
+#include "conversion/decimal.h"
+#include "conversion/fraction.h"
+#include "conversion/lowest_terms.h"
+
+namespace {
+
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text.append(piece);
+  return text;
+}
+
+// `value` in `width` digits, zeros ahead.
+std::string padded(const BigInteger& value, std::size_t width) {
+  std::string digits = decimal_digits(value);
+  return std::string(width - digits.size(), '0') + digits;
+}
+
+struct ExpansionCase {
+  std::string numerator, denominator;
+  std::string integer, antiperiod, period;
+};
+
+// Worked out by hand by long division; the long ones from the rule that made them.
+const ExpansionCase kCases[] = {
+    {"7", "12", "0", "58", "3"},
+    {"1", "3", "0", "", "3"},
+    {"1", "6", "0", "1", "6"},
+    {"1", "7", "0", "", "142857"},
+    {"22", "7", "3", "", "142857"},
+    {"5", "2", "2", "5", ""},
+    {"6", "3", "2", "", ""},
+    {"9", "9", "1", "", ""},
+    {"0", "5", "0", "", ""},
+    {"", "5", "0", "", ""},
+    {"3", "4", "0", "75", ""},
+    {"007", "012", "0", "58", "3"},
+    {"14", "24", "0", "58", "3"},
+    {"19779", "3700", "5", "34", "567"},
+    {"534033", "99900", "5", "34", "567"},
+    {"1", "81", "0", "", "012345679"},
+    {"1", "28", "0", "03", "571428"},
+    {"1", "1024", "0", "0009765625", ""},
+    {"1", "1", "1", "", ""},
+    {"1", "97", "0", "", padded((power_of_ten(96) - 1) / 97, 96)},
+    // A numerator much longer than its word denominator.
+    {std::string(40, '1'), "3", repeated("370", 13), "", "3"},
+    {"1" + std::string(40, '0'), "3", std::string(40, '3'), "", "3"},
+    // Remainders close to the top of a word, and just past a word.
+    {"1", std::string(18, '9'), "0", "", std::string(17, '0') + "1"},
+    {std::string(17, '9') + "8", std::string(18, '9'), "0", "", std::string(17, '9') + "8"},
+    {std::string(18, '9') + "8", std::string(19, '9'), "0", "", std::string(18, '9') + "8"},
+    // Long denominators: nines, twos, a power of ten with a three, and one that reduces to a word.
+    {"1", std::string(30, '9'), "0", "", std::string(29, '0') + "1"},
+    {"1", "1180591620717411303424", "0", padded(boost::multiprecision::pow(BigInteger(5), 70), 70),
+     ""},
+    {"1", "3" + std::string(25, '0'), "0", std::string(25, '0'), "3"},
+    {"7" + std::string(30, '0'), "21" + std::string(30, '0'), "0", "", "3"},
+    {"22" + std::string(30, '0'), "7" + std::string(30, '0'), "3", "", "142857"},
+};
+
+TEST(DecimalExpansion, WorkedCases) {
+  for (const ExpansionCase& c : kCases) {
+    SCOPED_TRACE(c.numerator + "/" + c.denominator);
+    const DecimalExpansion decimal = decimal_expansion(c.numerator, c.denominator);
+    EXPECT_EQ(decimal.end, ExpansionEnd::kProved);
+    EXPECT_EQ(decimal.integer, c.integer);
+    EXPECT_EQ(decimal.antiperiod, c.antiperiod);
+    EXPECT_EQ(decimal.period, c.period);
+  }
+}
+
+std::string random_digits(std::mt19937_64& random, std::size_t most) {
+  std::string digits(1 + random() % most, '0');
+  for (char& c : digits) c = static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// The fraction that the decimal integer.antiperiod(period) stands for, the schoolbook way, in
+// lowest terms.
+LowestTerms schoolbook_in_lowest_terms(const DecimalExpansion& decimal) {
+  std::string storage;
+  const Fraction fraction =
+      make_fraction(decimal.integer, decimal.antiperiod, decimal.period, storage);
+  std::string numerator;
+  if (fraction.has_period) {
+    difference(fraction.val_tutto, fraction.val_sott,
+               [&](std::string_view piece) { numerator += piece; });
+  } else {
+    numerator = std::string(fraction.val_sott.digits);
+  }
+  const std::optional<LowestTerms> reduced =
+      lowest_terms(numerator, fraction.has_period ? decimal.period : "", fraction.val_denom);
+  EXPECT_TRUE(reduced);
+  return reduced.value_or(LowestTerms{});
+}
+
+// The decimal is the shortest: no period of nines, no shorter period, no antiperiod digit that
+// the period could take over, no zero at the end of a decimal that ends.
+void expect_shortest(const DecimalExpansion& decimal) {
+  const std::string& period = decimal.period;
+  const std::string& antiperiod = decimal.antiperiod;
+  if (!period.empty()) {
+    EXPECT_NE(period.find_first_not_of('9'), std::string::npos) << "a period of nines";
+  }
+  for (std::size_t p = 1; p < period.size(); ++p) {
+    if (period.size() % p == 0) {
+      EXPECT_NE(period, repeated(period.substr(0, p), period.size() / p));
+    }
+  }
+  if (!antiperiod.empty() && !period.empty()) {
+    EXPECT_NE(antiperiod.back(), period.back());
+  }
+  if (!antiperiod.empty() && period.empty()) {
+    EXPECT_NE(antiperiod.back(), '0');
+  }
+}
+
+// Random fractions of every size, with denominators rich in twos and fives and ones that reduce:
+// the decimal, read back as a number, has the same fraction in lowest terms.
+TEST(DecimalExpansion, ReadBackGivesTheSameFraction) {
+  std::mt19937_64 random(20261224);
+  for (int round = 0; round < 600; ++round) {
+    std::string numerator = random_digits(random, round % 5 == 0 ? 60 : 10);
+    BigInteger denominator = big_integer(random_digits(random, round % 3 == 0 ? 5 : 3)) + 1;
+    if (round % 4 == 0) denominator <<= random() % 80;
+    if (round % 6 == 0) denominator *= boost::multiprecision::pow(BigInteger(5), random() % 40);
+    if (round % 10 == 0) {
+      const BigInteger factor = big_integer(random_digits(random, 30)) + 1;
+      numerator = decimal_digits(big_integer(numerator) * factor);
+      denominator *= factor;
+    }
+    const std::string denominator_digits = decimal_digits(denominator);
+    SCOPED_TRACE(numerator + "/" + denominator_digits);
+    const DecimalExpansion decimal = decimal_expansion(numerator, denominator_digits);
+    ASSERT_EQ(decimal.end, ExpansionEnd::kProved);
+    expect_shortest(decimal);
+    const LowestTerms read_back = schoolbook_in_lowest_terms(decimal);
+    const std::optional<LowestTerms> given = lowest_terms_of(numerator, denominator_digits);
+    ASSERT_TRUE(given);
+    EXPECT_EQ(read_back.numerator, given->numerator);
+    EXPECT_EQ(read_back.denominator, given->denominator);
+  }
+}
+
+// `digits` times `factor`, with `digits` as wide as the product: what stands ahead of them is
+// left over in `carry`.
+std::string times_word(std::string digits, std::uint64_t factor, std::uint64_t& carry) {
+  carry = 0;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    const std::uint64_t product = static_cast<std::uint64_t>(*it - '0') * factor + carry;
+    *it = static_cast<char>('0' + product % 10);
+    carry = product / 10;
+  }
+  return digits;
+}
+
+// Full-reptend primes: the period of 1/d has d - 1 digits, and 1/d = P/(10^p - 1) says that the
+// period times d is p nines.
+TEST(DecimalExpansion, LongPeriodsOfReciprocals) {
+  for (std::uint64_t d : {1000193u, 10000103u}) {
+    SCOPED_TRACE(d);
+    const DecimalExpansion decimal = decimal_expansion("1", std::to_string(d));
+    ASSERT_EQ(decimal.end, ExpansionEnd::kProved);
+    EXPECT_EQ(decimal.integer, "0");
+    EXPECT_EQ(decimal.antiperiod, "");
+    ASSERT_EQ(decimal.period.size(), d - 1);
+    std::uint64_t carry = 0;
+    const std::string product = times_word(decimal.period, d, carry);
+    EXPECT_EQ(carry, 0u);
+    EXPECT_EQ(product.find_first_not_of('9'), std::string::npos);
+  }
+}
+
+// Past its limit the decimal stops: the integer part and the antiperiod whole, the period's first
+// digits only, all of them right.
+TEST(DecimalExpansion, StopsAtTheLimit) {
+  struct Case {
+    std::string numerator, denominator;
+    std::size_t most;
+    std::string integer, antiperiod, period_start;
+  };
+  const Case cases[] = {
+      {"1", "7", 5, "0", "", "14285"},
+      {"22", "7", 5, "3", "", "14285"},
+      {"1", "14", 3, "0", "0", "714"},
+      {"1", "1000193", 1000, "0", "", "000000999807"},
+      {"1", std::string(30, '9'), 29, "0", "", std::string(29, '0')},
+      {"1", "7" + std::string(30, '0'), 2, "0", std::string(30, '0'), "14"},
+      {"1", "3" + std::string(39, '0') + "1", 40, "0", "", std::string(40, '0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.numerator + "/" + c.denominator);
+    const DecimalExpansion decimal = decimal_expansion(c.numerator, c.denominator, c.most);
+    EXPECT_EQ(decimal.end, ExpansionEnd::kDigitLimit);
+    EXPECT_EQ(decimal.integer, c.integer);
+    EXPECT_EQ(decimal.antiperiod, c.antiperiod);
+    EXPECT_EQ(decimal.period.size(), c.most);
+    EXPECT_EQ(decimal.period.substr(0, c.period_start.size()), c.period_start);
+  }
+  // A period that closes at the limit is whole.
+  EXPECT_EQ(decimal_expansion("1", "7", 6).end, ExpansionEnd::kProved);
+}
+
+TEST(DecimalExpansion, Limits) {
+  // The long reciprocals come out whole, and the limit falls as the denominator grows.
+  EXPECT_GE(most_period_digits(19), 10'000'102u);
+  EXPECT_GT(most_period_digits(100), most_period_digits(1000));
+  EXPECT_GT(most_period_digits(kBigIntegerMostDigits), 0u);
+  const std::string too_long(kBigIntegerMostDigits + 1, '7');
+  const DecimalExpansion decimal = decimal_expansion(too_long, "3" + std::string(20, '1'));
+  EXPECT_EQ(decimal.end, ExpansionEnd::kSizeLimit);
+  EXPECT_EQ(decimal.integer, "");
+  // A word denominator has no size limit: one pass over the numerator.
+  EXPECT_EQ(decimal_expansion(too_long, "7").end, ExpansionEnd::kProved);
+}
+
+}  // namespace
