@@ -7,7 +7,9 @@
 
 #include "console/console.h"
 #include "conversion/big_integer.h"
+#include "conversion/decimal_expansion.h"
 #include "conversion/fraction.h"
+#include "conversion/fraction_text.h"
 #include "conversion/lowest_terms.h"
 #include "conversion/short_fraction.h"
 #include "conversion/split.h"
@@ -32,6 +34,10 @@ constexpr std::string_view kMenu =
 // its characters would equal nothing that was typed.
 constexpr std::string_view kInvalidNotice =
     "\n\nNumero non valido: usare cifre, il . decimale e ( ) per la parte periodica";
+
+// What stands in place of the decimal when a fraction's denominator is 0.
+constexpr std::string_view kZeroDenominatorNotice =
+    "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere";
 
 constexpr int kSpaceKey = 32;
 
@@ -140,30 +146,91 @@ NumberOutline outline_of(std::string_view ins, std::string_view antiper, std::st
   return outline;
 }
 
+// The line under the fraction with -r, in place of the fraction in lowest terms when this build
+// cannot reduce one so long in a few seconds.
+void write_reduced_line(Console& console, bool negative, const std::optional<LowestTerms>& reduced) {
+  if (!reduced) {
+    console.write("\nRidotta ai minimi termini : non calcolata, oltre le ");
+    console.write(std::to_string(kBigIntegerMostDigits));
+    console.write(" cifre che questa versione riduce in pochi secondi");
+    return;
+  }
+  console.write("\nRidotta ai minimi termini = ");
+  if (negative && reduced->numerator != "0") console.write("-");
+  console.write(reduced->numerator);
+  if (reduced->denominator != "1") {
+    console.write("/");
+    console.write(reduced->denominator);
+  }
+}
+
 // The line below the fraction with -r, and the explanation behind an empty line with -s.
 void write_additions(Console& console, const FractionTerms& terms, const NumberOutline& outline,
                      AnswerOptions options) {
   std::optional<LowestTerms> reduced;
   if (options.reduce) {
     reduced = lowest_terms(terms.numerator, terms.period, terms.denominator);
-    if (reduced) {
-      console.write("\nRidotta ai minimi termini = ");
-      if (terms.negative && reduced->numerator != "0") console.write("-");
-      console.write(reduced->numerator);
-      if (reduced->denominator != "1") {
-        console.write("/");
-        console.write(reduced->denominator);
-      }
-    } else {
-      console.write("\nRidotta ai minimi termini : non calcolata, oltre le ");
-      console.write(std::to_string(kBigIntegerMostDigits));
-      console.write(" cifre che questa versione riduce in pochi secondi");
-    }
+    write_reduced_line(console, terms.negative, reduced);
   }
   if (options.explain) {
     console.write("\n\n");
     console.write(explanation(outline, reduced ? &*reduced : nullptr));
   }
+}
+
+std::string_view without_leading_zeros(std::string_view digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? "0" : digits.substr(first);
+}
+
+// The answer to a fraction typed as such: the components of the decimal it equals and that
+// decimal in the program's own notation, so that typing it back gives the fraction again.
+bool write_decimal_answer(Console& console, std::string_view ins, const FractionText& typed,
+                          AnswerOptions options) {
+  const std::string_view numerator = without_leading_zeros(typed.numerator);
+  const std::string_view denominator = without_leading_zeros(typed.denominator);
+  if (denominator == "0") {
+    write_components(console, intero(ins), antiperiodo(ins), periodo(ins));
+    console.write(kZeroDenominatorNotice);
+    return false;
+  }
+  const bool negative = typed.negative && numerator != "0";
+  const std::string sign = negative ? "-" : "";
+  const DecimalExpansion decimal = decimal_expansion(numerator, denominator);
+  std::string text = sign + decimal.integer;
+  switch (decimal.end) {
+    case ExpansionEnd::kProved:
+      if (!decimal.antiperiod.empty() || !decimal.period.empty()) text += "." + decimal.antiperiod;
+      if (!decimal.period.empty()) text += "(" + decimal.period + ")";
+      write_components(console, intero(text), antiperiodo(text), periodo(text));
+      break;
+    case ExpansionEnd::kDigitLimit:
+      write_components(console, intero(text), decimal.antiperiod, "non trovato");
+      text = "non trovato: dopo " + std::to_string(decimal.antiperiod.size() + decimal.period.size()) +
+             " cifre decimali il periodo non si e' ancora chiuso";
+      break;
+    case ExpansionEnd::kSizeLimit:
+      write_components(console, "non calcolato", "non calcolato", "non calcolato");
+      text = "non calcolato: oltre le " + std::to_string(kBigIntegerMostDigits) +
+             " cifre che questa versione divide in pochi secondi";
+      break;
+  }
+  console.write("\n\nNumero decimale = ");
+  console.write(sign);
+  console.write(numerator);
+  console.write("/");
+  console.write(denominator);
+  console.write(" = ");
+  console.write(text);
+  if (options.reduce || options.explain) {
+    const std::optional<LowestTerms> reduced = lowest_terms_of(numerator, denominator);
+    if (options.reduce) write_reduced_line(console, negative, reduced);
+    if (options.explain) {
+      console.write("\n\n");
+      console.write(decimal_explanation(reduced ? &*reduced : nullptr, decimal));
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -190,6 +257,9 @@ bool write_answer(Console& console, LineText line, AnswerOptions options) {
       }
       return true;
     }
+  }
+  if (const std::optional<FractionText> fraction = read_fraction_text(ins)) {
+    return write_decimal_answer(console, ins, *fraction, options);
   }
   const std::string_view integer = intero(ins);
   const std::string_view antiper = antiperiodo(ins);

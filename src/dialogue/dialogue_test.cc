@@ -146,6 +146,110 @@ TEST(Dialogue, LowestTermsAndExplanationFollowTheFraction) {
   }
 }
 
+struct DecimalCase {
+  std::string fraction;
+  std::string integer, antiper, period;  // the component texts of the decimal
+  std::string decimal_line;               // behind "Numero decimale = "
+};
+
+// Worked out by hand: long division, the shortest antiperiod and period.
+const DecimalCase kDecimalCases[] = {
+    {"7/12", "0", "58", "3", "7/12 = 0.58(3)"},
+    {"1/3", "0", "", "3", "1/3 = 0.(3)"},
+    {"1/6", "0", "1", "6", "1/6 = 0.1(6)"},
+    {"1/7", "0", "", "142857", "1/7 = 0.(142857)"},
+    {"22/7", "3", "", "142857", "22/7 = 3.(142857)"},
+    {"5/2", "2", "5", " ", "5/2 = 2.5"},
+    {"6/3", "2", " ", " ", "6/3 = 2"},
+    {"9/9", "1", " ", " ", "9/9 = 1"},
+    {"0/5", "0", " ", " ", "0/5 = 0"},
+    {"-7/12", "-0", "58", "3", "-7/12 = -0.58(3)"},
+    {"-22/7", "-3", "", "142857", "-22/7 = -3.(142857)"},
+    {"-0/3", "0", " ", " ", "0/3 = 0"},
+    {"+3/4", "0", "75", " ", "3/4 = 0.75"},
+    {"007/012", "0", "58", "3", "7/12 = 0.58(3)"},
+    {" 1/8", "0", "125", " ", "1/8 = 0.125"},
+    {"19779/3700", "5", "34", "567", "19779/3700 = 5.34(567)"},
+    {"1/97", "0", "",
+     "010309278350515463917525773195876288659793814432989690721649484536082474226804123711340206185567",
+     "1/97 = 0.(010309278350515463917525773195876288659793814432989690721649484536082474226804123711340206185567)"},
+    {"123456789012345678901234567890/1", "123456789012345678901234567890", " ", " ",
+     "123456789012345678901234567890/1 = 123456789012345678901234567890"},
+};
+
+TEST(Dialogue, AFractionGivesItsDecimal) {
+  for (const DecimalCase& c : kDecimalCases) {
+    SCOPED_TRACE(c.fraction);
+    EXPECT_EQ(answer(c.fraction, {}), "Intero : " + c.integer + "\nAntiperiodo : " + c.antiper +
+                                          "\nPeriodo : " + c.period +
+                                          "\n\nNumero decimale = " + c.decimal_line + "\n");
+  }
+}
+
+// Texts near a fraction that are not one keep the answer of a malformed number; a zero
+// denominator has its own notice.
+TEST(Dialogue, NotAFraction) {
+  const std::string invalid = expected::kInvalidNotice + "\n";
+  const std::string zero =
+      "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere\n";
+  const struct {
+    std::string text, integer, antiper, period, notice;
+  } cases[] = {
+      {"1/", "1/", " ", " ", invalid},      {"/2", "0", " ", " ", invalid},
+      {"1//2", "1//2", " ", " ", invalid},  {"1/2/3", "1/2/3", " ", " ", invalid},
+      {"1.5/2", "1", "5/2", " ", invalid},  {"1 /2", "1 /2", " ", " ", invalid},
+      {"1/ 2", "1/ 2", " ", " ", invalid},  {"--1/2", "-0", " ", " ", invalid},
+      {"5/0", "5/0", " ", " ", zero},       {"-3/000", "-3/000", " ", " ", zero},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    StringConsole strings("", 1 << 20);
+    EXPECT_FALSE(answer_numbers(strings.console, {c.text}));
+    strings.console.flush();
+    EXPECT_EQ(strings.output(), "Intero : " + c.integer + "\nAntiperiodo : " + c.antiper +
+                                    "\nPeriodo : " + c.period + c.notice);
+  }
+}
+
+const AdditionsCase kDecimalAdditionsCases[] = {
+    {"14/24", kReduce, kReduced + "7/12"},
+    {"-14/24", kReduce, kReduced + "-7/12"},
+    {"6/3", kReduce, kReduced + "2"},
+    {"0/5", kReduce, kReduced + "0"},
+    {"14/24", kBoth,
+     kReduced + "7/12\n\n"
+     "Divisione: 7 : 12, la frazione ridotta ai minimi termini (divisa per 2).\n"
+     "Antiperiodo: il denominatore 12 contiene 2 volte il fattore 2 e 0 volte il fattore 5; "
+     "l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (2 cifre: 58).\n"
+     "Periodo: senza i fattori 2 e 5 il denominatore e' 3 e non 1, quindi la divisione non "
+     "finisce: i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' "
+     "si ripetono anche le cifre; il periodo ha 1 cifra: 3."},
+    {"1/7", kExplain,
+     "\n\nDivisione: 1 : 7, gia' ai minimi termini.\n"
+     "Antiperiodo: il denominatore 7 non contiene i fattori 2 e 5, quindi non c'e' antiperiodo.\n"
+     "Periodo: senza i fattori 2 e 5 il denominatore e' 7 e non 1, quindi la divisione non "
+     "finisce: i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' "
+     "si ripetono anche le cifre; il periodo ha 6 cifre: 142857."},
+    {"3/4", kExplain,
+     "\n\nDivisione: 3 : 4, gia' ai minimi termini.\n"
+     "Antiperiodo: il denominatore 4 contiene 2 volte il fattore 2 e 0 volte il fattore 5; "
+     "l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (2 cifre: 75).\n"
+     "Periodo: tolti i fattori 2 e 5 resta 1, quindi la divisione finisce e non c'e' periodo."},
+    {"6/3", kExplain,
+     "\n\nDivisione: 2 : 1, la frazione ridotta ai minimi termini (divisa per 3).\n"
+     "Il denominatore e' 1: il risultato e' il numero intero 2, senza cifre dopo il punto."},
+};
+
+TEST(Dialogue, AFractionWithLowestTermsAndExplanation) {
+  for (const AdditionsCase& c : kDecimalAdditionsCases) {
+    SCOPED_TRACE(c.number);
+    std::string expected = answer(c.number, {});
+    ASSERT_FALSE(expected.empty());
+    expected.insert(expected.size() - 1, c.additions);
+    EXPECT_EQ(answer(c.number, c.options), expected);
+  }
+}
+
 // The options reach every cycle of the dialogue, and the menu follows the additions.
 TEST(Dialogue, OptionsInEveryCycle) {
   StringConsole strings("0.(3)\n 2.5\nq", 1 << 20);
@@ -153,6 +257,18 @@ TEST(Dialogue, OptionsInEveryCycle) {
   EXPECT_EQ(strings.output(),
             expected::cycle("0", "", "3", "(3-0)/9 = 3/9" + kReduced + "1/3") +
                 expected::cycle("2", "5", " ", "(25)/10" + kReduced + "5/2"));
+}
+
+// A fraction typed at the prompt is answered in the same cycle as a number, menu and all.
+TEST(Dialogue, AFractionAtThePrompt) {
+  StringConsole strings("7/12\n 5/0\n 1.2(3)\nq", 3);
+  run_dialogue(strings.console);
+  const std::string start = expected::kInstructions + expected::kPrompt;
+  EXPECT_EQ(strings.output(),
+            start + "\nIntero : 0\nAntiperiodo : 58\nPeriodo : 3\n\nNumero decimale = 7/12 = 0.58(3)" +
+                expected::kMenu + start +
+                "\nIntero : 5/0\nAntiperiodo :  \nPeriodo :  \n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere" +
+                expected::kMenu + expected::cycle("1", "2", "3", "(123-12)/90 = 111/90"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "dialogue/explanation.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "conversion/decimal.h"
@@ -161,7 +162,72 @@ std::string told_by_counts(const NumberOutline& number) {
          "da' il numeratore.";
 }
 
+// How often `factor` divides `value`, which is divided by it as often.
+int take_factor(std::uint64_t& value, std::uint64_t factor) {
+  int count = 0;
+  for (; value % factor == 0; value /= factor) ++count;
+  return count;
+}
+
+std::string times(int count) { return count == 1 ? "1 volta" : std::to_string(count) + " volte"; }
+
+// Digits that are shown when they are few, and counted always.
+std::string shown_digits(const std::string& digits) {
+  return digits_count(digits.size()) + (digits.size() <= kLongestTold ? ": " + digits : "");
+}
+
 }  // namespace
+
+std::string decimal_explanation(const LowestTerms* reduced, const DecimalExpansion& decimal) {
+  const bool closed = decimal.end == ExpansionEnd::kProved;
+  const std::string period = closed ? "il periodo ha " + shown_digits(decimal.period) + "."
+                                    : "qui il periodo non si e' chiuso entro le " +
+                                          std::to_string(decimal.antiperiod.size() + decimal.period.size()) +
+                                          " cifre calcolate.";
+  const std::string repeats =
+      "i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' si "
+      "ripetono anche le cifre; ";
+  std::string lines;
+  std::uint64_t rest = 0;
+  int twos = 0;
+  int fives = 0;
+  if (reduced != nullptr && reduced->denominator.size() < 20 &&
+      std::stoull(reduced->denominator) > 0) {
+    const std::string& d = reduced->denominator;
+    lines = "Divisione: " + reduced->numerator + " : " + d;
+    lines += reduced->divisor == "1" ? ", gia' ai minimi termini."
+                                     : ", la frazione ridotta ai minimi termini (divisa per " +
+                                           reduced->divisor + ").";
+    if (d == "1") {
+      return lines + "\nIl denominatore e' 1: il risultato e' il numero intero " + reduced->numerator +
+             ", senza cifre dopo il punto.";
+    }
+    rest = std::stoull(d);
+    twos = take_factor(rest, 2);
+    fives = take_factor(rest, 5);
+    if (twos == 0 && fives == 0) {
+      lines += "\nAntiperiodo: il denominatore " + d + " non contiene i fattori 2 e 5, quindi non c'e' "
+               "antiperiodo.";
+    } else {
+      lines += "\nAntiperiodo: il denominatore " + d + " contiene " + times(twos) +
+               " il fattore 2 e " + times(fives) +
+               " il fattore 5; l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (" +
+               shown_digits(decimal.antiperiod) + ").";
+    }
+    if (rest == 1) {
+      return lines + "\nPeriodo: tolti i fattori 2 e 5 resta 1, quindi la divisione finisce e non "
+                     "c'e' periodo.";
+    }
+    return lines + "\nPeriodo: senza i fattori 2 e 5 il denominatore e' " + std::to_string(rest) +
+           " e non 1, quindi la divisione non finisce: " + repeats + period;
+  }
+  lines = "Antiperiodo: ha tante cifre quanto il maggiore tra quante volte il denominatore ridotto "
+          "contiene il fattore 2 e quante il fattore 5 (" + digits_count(decimal.antiperiod.size()) + ").";
+  if (closed && decimal.period.empty()) {
+    return lines + "\nPeriodo: nessuno, perche' tolti i fattori 2 e 5 dal denominatore ridotto resta 1.";
+  }
+  return lines + "\nPeriodo: dopo l'antiperiodo la divisione continua; " + repeats + period;
+}
 
 std::string explanation(const NumberOutline& number, const LowestTerms* reduced) {
   std::string lines;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "conversion/decimal_expansion.h"
 #include "conversion/lowest_terms.h"
 
 /// What the explanation needs of a well-formed number, taken before its digits are joined.
@@ -27,5 +28,11 @@ constexpr std::size_t kLongestTold = 40;
 /// numerator and why, which make the denominator, why the two give the number, and, with
 /// `reduced`, what the fraction was divided by.
 std::string explanation(const NumberOutline& number, const LowestTerms* reduced);
+
+/// Two or three lines, joined by line feeds, with none ahead or behind, that tell where the
+/// decimal of a fraction comes from: the division of its terms in lowest terms (`reduced`, null
+/// where it was too long to reduce), the antiperiod's length from the twos and fives of the
+/// denominator, and the period from the remainders that come back.
+std::string decimal_explanation(const LowestTerms* reduced, const DecimalExpansion& decimal);
 
 #endif  // FRAZIONE_DIALOGUE_EXPLANATION_H_
