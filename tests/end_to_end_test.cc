@@ -77,6 +77,11 @@ const std::string kAnswer534Reduced =
 const std::string kAnswerMinusHalfReduced =
     "Intero : -0\nAntiperiodo : 5\nPeriodo :  \n\nFrazione generatrice = (-5)/10\n"
     "Ridotta ai minimi termini = -1/2\n";
+const std::string kAnswer19779 =
+    "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\nNumero decimale = 19779/3700 = 5.34(567)\n";
+const std::string kAnswerZeroDenominator =
+    "Intero : 5/0\nAntiperiodo :  \nPeriodo :  \n\n"
+    "Frazione non valida: il denominatore e' 0, e per 0 non si puo' dividere\n";
 const std::string kWrongX = "frazione: opzione sconosciuta '-x'; 'frazione --help' spiega l'uso\n";
 
 struct ArgumentsCase {
@@ -104,6 +109,11 @@ const ArgumentsCase kArgumentsCases[] = {
     {{"-r", "5.3.4"}, kAnswerMalformed, "", 1},
     {{"-x", "5"}, "", kWrongX, 2},
     {{"-rx"}, "", kWrongX, 2},
+    {{"19779/3700"}, kAnswer19779, "", 0},
+    {{"-r", "-7/12"},
+     "Intero : -0\nAntiperiodo : 58\nPeriodo : 3\n\nNumero decimale = -7/12 = -0.58(3)\n"
+     "Ridotta ai minimi termini = -7/12\n", "", 0},
+    {{"19779/3700", "5/0"}, kAnswer19779 + "\n" + kAnswerZeroDenominator, "", 1},
 };
 
 // Standard input holds a session that would answer other numbers, and more than a pipe holds:

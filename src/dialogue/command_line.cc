@@ -11,6 +11,8 @@ const std::string_view kUsage =
     "\n"
     "Es.:  frazione '5.34(567)'     5:intero  34:antiperiodo  567:periodo\n"
     "      Frazione generatrice = (534567-534)/99900 = 534033/99900\n"
+    "Una frazione, come 19779/3700, da' il suo numero decimale con antiperiodo e periodo:\n"
+    "      Numero decimale = 19779/3700 = 5.34(567)\n"
     "\n"
     "Opzioni:\n"
     "  -r, --riduci   mostra anche la frazione ridotta ai minimi termini\n"
