@@ -288,15 +288,10 @@ struct BrokenStream {
   std::string output;  // what standard output receives, where the test can collect it
 };
 
-// Input that cannot be read ends as the end of input does. Output that cannot be written is
-// dropped and the dialogue goes on to its normal end: all three numbers are read, then the key;
-// the input is larger than a pipe holds, so a program that gave up early would leave some.
-const std::string kLongSession = "5\n " + std::string(300000, '1') + "\n 7\nq";
+// Input that cannot be read ends as the end of input does.
 const BrokenStream kBrokenStreams[] = {
     {"standard input a directory", {false, "/"}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
     {"standard input closed", {true, ""}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
-    {"standard output /dev/full", {}, {false, "/dev/full"}, kLongSession, ""},
-    {"standard output closed", {}, {true, ""}, kLongSession, ""},
 };
 
 TEST(Hostile, BrokenStreams) {
@@ -309,6 +304,55 @@ TEST(Hostile, BrokenStreams) {
     EXPECT_EQ(result.out, line_ends(c.output));
     EXPECT_EQ(result.input_taken, c.input.size());
     expect_clean_end(result);
+  }
+}
+
+// Output that cannot be written ends the program at the first write that fails, whatever was
+// being written: one line on standard error says so, and the status is 1.
+struct UnwritableOutput {
+  const char* name;
+  std::vector<std::string> arguments;
+  Redirection out;
+  std::string input;
+  long close_output_after;  // the reader goes away after so many bytes, SIGPIPE ignored
+};
+
+const Redirection kPipe = {false, ""};
+const Redirection kFull = {false, "/dev/full"};
+const Redirection kClosed = {true, ""};
+const std::string kLongSession = "5\n " + std::string(300000, '1') + "\n 7\nq";
+
+std::string many_numbers() {
+  std::string input = "5";
+  for (int i = 0; i < 20000; ++i) input += "\n 5";
+  return input + "\nq";
+}
+
+const UnwritableOutput kUnwritableOutputs[] = {
+    {"a number on the command line to /dev/full", {"5"}, kFull, "", -1},
+    {"the version to /dev/full", {"-V"}, kFull, "", -1},
+    {"the usage to /dev/full", {"--help"}, kFull, "", -1},
+    {"a short session to /dev/full", {}, kFull, "5\nq", -1},
+    {"a long session to /dev/full", {}, kFull, kLongSession, -1},
+    {"a number on the command line to a closed output", {"5"}, kClosed, "", -1},
+    {"the version to a closed output", {"-V"}, kClosed, "", -1},
+    {"a long session to a closed output", {}, kClosed, kLongSession, -1},
+    {"a session to a reader that goes away", {}, kPipe, many_numbers(), 1000},
+};
+
+TEST(Hostile, OutputThatCannotBeWrittenEndsTheProgram) {
+  for (const UnwritableOutput& c : kUnwritableOutputs) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> command = program;
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    RunOptions options;
+    options.out = c.out;
+    options.close_output_after = c.close_output_after;
+    options.ignore_sigpipe = true;
+    const RunResult result = run_program(command, c.input, options);
+    EXPECT_EQ(result.err, line_ends("frazione: impossibile scrivere l'output\n"));
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.signal, 0);
   }
 }
 

@@ -39,6 +39,7 @@ class StringStreams final : public ByteStreams {
 
   bool write(const char* data, std::size_t size) override {
     ++writes;
+    if (refuse_writes) return false;
     output.append(data, size);
     return true;
   }
@@ -51,6 +52,8 @@ class StringStreams final : public ByteStreams {
   std::vector<std::size_t> written_at_reads;
   int reads_after_end = 0;
   int writes = 0;
+  /// Every write fails, as on a full disk.
+  bool refuse_writes = false;
 
  private:
   std::string input_;

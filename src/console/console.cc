@@ -52,12 +52,16 @@ bool Console::watched() const {
   return keyboard_ != nullptr || editor_ != nullptr || streams_->output_is_terminal();
 }
 
+void Console::write_out(const char* data, std::size_t size) {
+  if (!streams_->write(data, size)) throw OutputError();
+}
+
 void Console::write_long(std::string_view text) {
   if (text.empty()) return;
   flush();
   if (text.size() >= output_.size()) {
     // A long piece goes out as it is, without a copy through the buffer.
-    streams_->write(text.data(), text.size());
+    write_out(text.data(), text.size());
     return;
   }
   std::memcpy(output_.data(), text.data(), text.size());
@@ -71,7 +75,7 @@ void Console::write_repeated_long(char c, std::size_t count) {
     flush();
     std::memset(output_.data(), c, output_.size());
     for (; count >= output_.size(); count -= output_.size()) {
-      streams_->write(output_.data(), output_.size());
+      write_out(output_.data(), output_.size());
     }
   }
   while (count > 0) {
@@ -84,8 +88,9 @@ void Console::write_repeated_long(char c, std::size_t count) {
 }
 
 void Console::flush() {
-  if (output_used_ > 0) streams_->write(output_.data(), output_used_);
+  const std::size_t used = output_used_;
   output_used_ = 0;
+  if (used > 0) write_out(output_.data(), used);
 }
 
 bool Console::fill_input() {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,12 @@ class InputBuffer {
   std::vector<char> data_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+};
+
+/// What the console throws when standard output cannot be written: the program cannot go on.
+class OutputError final : public std::exception {
+ public:
+  const char* what() const noexcept override { return "output cannot be written"; }
 };
 
 /// Standard input and standard output as byte streams.
@@ -108,8 +115,8 @@ class Console final {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  /// Writes `text` to standard output through the output buffer. Output that cannot be written is
-  /// dropped; the program goes on.
+  /// Writes `text` to standard output through the output buffer. The first write to standard
+  /// output that fails, here or in any call that writes out, throws OutputError.
   void write(std::string_view text) {
     // Most pieces are short and fit: they cost one copy. An empty view may have no data pointer
     // at all, which memcpy must not be given.
@@ -185,6 +192,7 @@ class Console final {
   LineRead read_into_line();
   void write_long(std::string_view text);
   void write_repeated_long(char c, std::size_t count);
+  void write_out(const char* data, std::size_t size);
   bool fill_input();
   bool watched() const;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,23 @@ TEST(Write, SmallPiecesAreGatheredIntoFewWrites) {
   strings.console.flush();
   EXPECT_EQ(strings.output().size(), 50000u);
   EXPECT_EQ(strings.streams.writes, 1);
+}
+
+// Each way out to standard output reports a write that fails, the first time it fails.
+TEST(Write, OutputThatCannotBeWrittenIsAnError) {
+  const std::string long_piece(2 << 20, 'x');
+  const std::function<void(Console&)> writes[] = {
+      [](Console& console) { console.write("5"); console.flush(); },
+      [&](Console& console) { console.write(long_piece); },
+      [](Console& console) { console.write_repeated('9', 3 << 20); },
+      [](Console& console) { console.write("menu"); console.read_key(); },
+  };
+  for (const auto& write : writes) {
+    StringConsole strings("q", 1 << 20, false, /*output_is_terminal=*/true);
+    strings.streams.refuse_writes = true;
+    EXPECT_THROW(write(strings.console), OutputError);
+    EXPECT_EQ(strings.streams.writes, 1);
+  }
 }
 
 // The parts a console is given decide where keys and lines come from, and whether output goes

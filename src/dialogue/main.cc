@@ -8,6 +8,16 @@
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 
+namespace {
+
+// The one line on standard error of a failure the program cannot go on from, and its status.
+int fail(const char* cause) {
+  std::fprintf(stderr, "frazione: %s\n", cause);
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const CommandLine command =
       parse_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -33,12 +43,17 @@ int main(int argc, char** argv) {
         run_dialogue(*console);
         break;
     }
-  } catch (const std::bad_alloc&) {
-    // A number too long for the memory there is: what was written still goes out first.
     console->flush();
-    std::fputs("frazione: memoria esaurita\n", stderr);
-    return 1;
+  } catch (const std::bad_alloc&) {
+    // A number too long for the memory there is: what was written still goes out first, if it
+    // can.
+    try {
+      console->flush();
+    } catch (const OutputError&) {
+    }
+    return fail("memoria esaurita");
+  } catch (const OutputError&) {
+    return fail("impossibile scrivere l'output");
   }
-  console->flush();
   return status;
 }
