@@ -259,6 +259,48 @@ TEST(OutOfMemory, WhatWasWrittenGoesOutThenOneLineSaysWhy) {
   EXPECT_TRUE(whole.compare(0, result.out.size(), result.out) == 0) << "not the start of the session";
 }
 
+// Memory so short that the program cannot even set up its console, under every limit from too
+// little to load it to enough: it is either not started at all (the loader says so, status 127),
+// or it says that memory ran out and ends with the status 1, or it answers in full. Never a
+// crash.
+TEST(OutOfMemory, AtStartUpOneLineSaysWhy) {
+  if (runs_wrapped()) GTEST_SKIP() << "the memory limit leaves a wrapper no room";
+  struct Run {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string output;
+  };
+  const Run runs[] = {
+      {{"-V"}, "", "frazione " FRAZIONE_VERSION "\n"},
+      {{"5"}, "", "Intero : 5\nAntiperiodo :  \nPeriodo :  \n\nFrazione generatrice = (5)/1\n"},
+      {{}, "5\nq", cycle("5", " ", " ", "(5)/1")},
+  };
+  for (const Run& run : runs) {
+    int out_of_memory = 0;
+    for (long limit = 2L << 20; limit <= 16L << 20; limit += 128L << 10) {
+      std::vector<std::string> command = program;
+      command.insert(command.end(), run.arguments.begin(), run.arguments.end());
+      SCOPED_TRACE(command.back() + ", " + std::to_string(limit >> 10) + " KiB");
+      RunOptions options;
+      options.memory_limit = limit;
+      const RunResult result = run_program(command, run.input, options);
+      ASSERT_EQ(result.signal, 0) << result.err;
+      if (result.exit_status == 127) {
+        EXPECT_EQ(result.out, "");
+      } else if (result.exit_status == 1) {
+        ++out_of_memory;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "frazione: memoria esaurita\n");
+      } else {
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.out, run.output);
+        EXPECT_EQ(result.err, "");
+      }
+    }
+    EXPECT_GT(out_of_memory, 0) << "no limit ran the program out of memory";
+  }
+}
+
 // Hostile input and broken streams: no crash, nothing on standard error, status 0, and the
 // output the rules give wherever there can be output.
 

@@ -19,16 +19,18 @@ int fail(const char* cause) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine command =
-      parse_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  if (command.action == CommandLine::Action::kWrong) {
-    std::fprintf(stderr, "frazione: opzione sconosciuta '%s'; 'frazione --help' spiega l'uso\n",
-                 std::string(command.wrong_option).c_str());
-    return 2;
-  }
-  const std::unique_ptr<Console> console = open_system_console();
+  std::unique_ptr<Console> console;
   int status = 0;
   try {
+    const CommandLine command =
+        parse_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (command.action == CommandLine::Action::kWrong) {
+      std::fprintf(stderr, "frazione: opzione sconosciuta '%s'; 'frazione --help' spiega l'uso\n",
+                   std::string(command.wrong_option).c_str());
+      return 2;
+    }
+    // Its buffers are the program's first large allocation: memory may run out already here.
+    console = open_system_console();
     switch (command.action) {
       case CommandLine::Action::kHelp:
         console->write(kUsage);
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     // A number too long for the memory there is: what was written still goes out first, if it
     // can.
     try {
-      console->flush();
+      if (console != nullptr) console->flush();
     } catch (const OutputError&) {
     }
     return fail("memoria esaurita");
