@@ -8,34 +8,39 @@
 
 namespace {
 
-// Large blocks keep the number of system calls small on long lines and long sessions. Output goes
-// out a mebibyte at a time, and before every wait where a person may be reading.
+// Large blocks keep the number of system calls small on long lines and long sessions.
 constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
-constexpr std::size_t kOutputSize = std::size_t{1} << 20;
 // A long line is read into itself this much at least at a time.
 constexpr std::size_t kLongLineRead = std::size_t{1} << 20;
 
 }  // namespace
 
-InputBuffer::InputBuffer() : data_(kBlockSize) {}
+InputBuffer::InputBuffer() : data_(new char[kBlockSize]), size_(kBlockSize) {}
+
+void InputBuffer::grow(std::size_t size) {
+  std::unique_ptr<char[]> grown(new char[size]);
+  std::memcpy(grown.get(), data_.get(), end_);
+  data_ = std::move(grown);
+  size_ = size;
+}
 
 char* InputBuffer::room() {
   if (begin_ == end_) {
     begin_ = 0;
     end_ = 0;
-  } else if (end_ == data_.size()) {
-    std::memmove(data_.data(), data_.data() + begin_, end_ - begin_);
+  } else if (end_ == size_) {
+    std::memmove(data_.get(), data_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
-    if (end_ == data_.size()) data_.resize(2 * data_.size());
+    if (end_ == size_) grow(2 * size_);
   }
-  return data_.data() + end_;
+  return data_.get() + end_;
 }
 
 void InputBuffer::append(const char* bytes, std::size_t count) {
   room();
-  if (count > room_size()) data_.resize(end_ + count);
-  if (count > 0) std::memcpy(data_.data() + end_, bytes, count);
+  if (count > room_size()) grow(end_ + count);
+  if (count > 0) std::memcpy(data_.get() + end_, bytes, count);
   end_ += count;
 }
 
@@ -44,7 +49,7 @@ Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard>
     : streams_(std::move(streams)),
       keyboard_(std::move(keyboard)),
       editor_(std::move(editor)),
-      output_(kOutputSize) {}
+      output_(new char[kOutputSize]) {}
 
 Console::~Console() = default;
 
@@ -59,29 +64,29 @@ void Console::write_out(const char* data, std::size_t size) {
 void Console::write_long(std::string_view text) {
   if (text.empty()) return;
   flush();
-  if (text.size() >= output_.size()) {
+  if (text.size() >= kOutputSize) {
     // A long piece goes out as it is, without a copy through the buffer.
     write_out(text.data(), text.size());
     return;
   }
-  std::memcpy(output_.data(), text.data(), text.size());
+  std::memcpy(output_.get(), text.data(), text.size());
   output_used_ = text.size();
 }
 
 void Console::write_repeated_long(char c, std::size_t count) {
-  if (count >= output_.size()) {
+  if (count >= kOutputSize) {
     // A long run fills the emptied buffer once and goes out from it again and again: a
     // denominator of millions of nines and zeros costs little more than its writes.
     flush();
-    std::memset(output_.data(), c, output_.size());
-    for (; count >= output_.size(); count -= output_.size()) {
-      write_out(output_.data(), output_.size());
+    std::memset(output_.get(), c, kOutputSize);
+    for (; count >= kOutputSize; count -= kOutputSize) {
+      write_out(output_.get(), kOutputSize);
     }
   }
   while (count > 0) {
-    if (output_used_ == output_.size()) flush();
-    const std::size_t part = std::min(count, output_.size() - output_used_);
-    std::memset(output_.data() + output_used_, c, part);
+    if (output_used_ == kOutputSize) flush();
+    const std::size_t part = std::min(count, kOutputSize - output_used_);
+    std::memset(output_.get() + output_used_, c, part);
     output_used_ += part;
     count -= part;
   }
@@ -90,7 +95,7 @@ void Console::write_repeated_long(char c, std::size_t count) {
 void Console::flush() {
   const std::size_t used = output_used_;
   output_used_ = 0;
-  if (used > 0) write_out(output_.data(), used);
+  if (used > 0) write_out(output_.get(), used);
 }
 
 bool Console::fill_input() {

@@ -31,21 +31,26 @@ class InputBuffer {
  public:
   InputBuffer();
   /// The bytes not yet taken.
-  std::string_view pending() const { return {data_.data() + begin_, end_ - begin_}; }
+  std::string_view pending() const { return {data_.get() + begin_, end_ - begin_}; }
   /// The first of them, to be changed in place.
-  char* pending_data() { return data_.data() + begin_; }
+  char* pending_data() { return data_.get() + begin_; }
   /// Takes the first `count` pending bytes.
   void take(std::size_t count) { begin_ += count; }
   /// Room for at least one more byte behind the pending ones, the more the better: fill some of
   /// it and `add` how much. `room_size` tells how much there is once `room` has made it.
   char* room();
-  std::size_t room_size() const { return data_.size() - end_; }
+  std::size_t room_size() const { return size_ - end_; }
   void add(std::size_t count) { end_ += count; }
   /// Puts `count` bytes behind the pending ones.
   void append(const char* bytes, std::size_t count);
 
  private:
-  std::vector<char> data_;
+  void grow(std::size_t size);
+
+  // Not zeroed: every byte is read in before it is looked at, and a page never touched costs
+  // nothing at start-up.
+  std::unique_ptr<char[]> data_;
+  std::size_t size_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
 };
@@ -120,8 +125,8 @@ class Console final {
   void write(std::string_view text) {
     // Most pieces are short and fit: they cost one copy. An empty view may have no data pointer
     // at all, which memcpy must not be given.
-    if (text.size() <= output_.size() - output_used_ && !text.empty()) {
-      std::memcpy(output_.data() + output_used_, text.data(), text.size());
+    if (text.size() <= kOutputSize - output_used_ && !text.empty()) {
+      std::memcpy(output_.get() + output_used_, text.data(), text.size());
       output_used_ += text.size();
     } else {
       write_long(text);
@@ -130,8 +135,8 @@ class Console final {
 
   /// Writes `count` copies of `c`, as `write` does.
   void write_repeated(char c, std::size_t count) {
-    if (count <= output_.size() - output_used_) {
-      std::memset(output_.data() + output_used_, c, count);
+    if (count <= kOutputSize - output_used_) {
+      std::memset(output_.get() + output_used_, c, count);
       output_used_ += count;
     } else {
       write_repeated_long(c, count);
@@ -141,8 +146,8 @@ class Console final {
   /// Room for `size` bytes, at most a block, at the end of the output buffer: a piece of text
   /// can be gathered there in place and then handed on with `commit`, without a copy.
   char* claim(std::size_t size) {
-    if (size > output_.size() - output_used_) flush();
-    return output_.data() + output_used_;
+    if (size > kOutputSize - output_used_) flush();
+    return output_.get() + output_used_;
   }
 
   /// Hands on the first `count` bytes of the room that `claim` gave, as `write` would.
@@ -202,7 +207,10 @@ class Console final {
   InputBuffer input_;
   bool input_over_ = false;
   LineBuffer line_;
-  std::vector<char> output_;
+  // Output goes out a mebibyte at a time, and before every wait where a person may be reading.
+  // Not zeroed, as the input buffer.
+  static constexpr std::size_t kOutputSize = std::size_t{1} << 20;
+  std::unique_ptr<char[]> output_;
   std::size_t output_used_ = 0;
 };
 
