@@ -324,6 +324,20 @@ TEST(Terminal, OutputToAFileKeyFromTheTerminal) {
   EXPECT_EQ(output.content(), expected::cycle("1", "2", "3", "(123-12)/90 = 111/90"));
 }
 
+// The end of input behind a number typed without Enter, with the terminal's own line input
+// (standard output redirected, in every build): the first Ctrl-D hands the line over, the second
+// ends the input. The number is answered and the program ends, as it does at the end of a file,
+// without waiting for a key that would be taken from the shell.
+TEST(Terminal, EndOfInputAfterAPartLineEndsTheProgram) {
+  TempFile output;
+  TerminalOptions options;
+  options.output_file = output.path();
+  Terminal terminal(program, options);
+  terminal.type("12\x04\x04");
+  expect_end(terminal);
+  EXPECT_EQ(output.content(), expected::cycle("12", " ", " ", "(12)/1"));
+}
+
 // The line editor, where there is one.
 
 class LineEditor : public testing::Test {

@@ -221,8 +221,9 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
 }
 
 int Console::read_key() {
-  // Bytes that a line read took beyond its line were typed ahead: they come first.
-  if (input_.pending().empty() && keyboard_ != nullptr) {
+  // Bytes that a line read took beyond its line were typed ahead: they come first. Once the end of
+  // input has been read, at a terminal too, no key is waited for: the input is over.
+  if (input_.pending().empty() && keyboard_ != nullptr && !input_over_) {
     const KeyPress key = keyboard_->read_key([this] { flush(); });
     if (key.stray) input_.append(&*key.stray, 1);
     return key.code;

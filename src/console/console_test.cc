@@ -183,6 +183,20 @@ TEST(ReadKey, FromTheKeyboardOnceTypedAheadBytesAreTaken) {
   EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
 }
 
+// A last line without a line feed, ended by the end of input as Ctrl-D ends it at a terminal: the
+// input is over, and no key is waited for.
+TEST(ReadKey, NoneFromTheKeyboardOnceTheInputIsOver) {
+  auto keyboard = std::make_unique<FakeKeyboard>(std::vector<KeyPress>{{' ', {}}});
+  FakeKeyboard& keys = *keyboard;
+  StringConsole strings(std::make_unique<StringStreams>("12", 1 << 20, false, true),
+                        std::move(keyboard), nullptr);
+  LineText line;
+  ASSERT_TRUE(strings.console.read_line("", line));
+  EXPECT_EQ(line.view(), "12");
+  EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
+  EXPECT_EQ(keys.waits, 0);
+}
+
 // A byte the keyboard read with a key but that belongs to none, the first of a command typed
 // behind the key, is the first byte of the next read.
 TEST(ReadKey, AStrayByteComesNext) {
