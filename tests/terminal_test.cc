@@ -296,6 +296,22 @@ TEST(Terminal, CtrlZRightAfterTheKeyWaitLeavesLineMode) {
   EXPECT_EQ(output.content(), expected::cycle("5", " ", " ", "(5)/1"));
 }
 
+// A key and Ctrl-Z in one burst at the menu: the key is not lost to the signal key, nor left for
+// the shell while the program is stopped; it is the menu's key, and ends the program after fg.
+TEST(Terminal, AKeyJustAheadOfCtrlZAtTheMenuIsKept) {
+  TerminalOptions options;
+  options.job_control = true;
+  Terminal terminal(program, options);
+  ASSERT_TRUE(answer(terminal, "5"));
+  terminal.type("x\x1a");
+  ASSERT_EQ(terminal.wait_until_stopped(), SIGTSTP);
+  EXPECT_TRUE(terminal.settings_unchanged());
+  EXPECT_EQ(terminal.pending_input(), 0);
+  ASSERT_TRUE(terminal.resume());
+  expect_end(terminal);
+  EXPECT_TRUE(ends_with(terminal.screen(), kMenuEnd));
+}
+
 TEST(Terminal, KeyTypedAheadIsTakenAtOnce) {
   Terminal terminal(program);
   ASSERT_TRUE(wait_for_prompt(terminal));
@@ -463,7 +479,6 @@ TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   for (const char* keys : {"(", "1", ")"}) {
     stop_and_continue(terminal);
     terminal.type(keys);
-    // A key still unread when Ctrl-Z comes is thrown away by the terminal itself.
     line += keys;
     ASSERT_TRUE(terminal.wait_for("numero ? " + line));
   }
@@ -472,6 +487,25 @@ TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   EXPECT_NE(terminal.screen().find("(3141-314)/900 = 2827/900"), std::string::npos)
       << terminal.screen();
   EXPECT_GE(terminal.count("numero ? 3.14"), 4) << "the line is not drawn again after each fg";
+  terminal.type("q");
+  expect_end(terminal);
+}
+
+// Keys and Ctrl-Z in one burst while a number is typed: after fg the line holds them.
+TEST_F(LineEditor, KeysJustAheadOfCtrlZAreKept) {
+  TerminalOptions options;
+  options.job_control = true;
+  Terminal terminal(program, options);
+  ASSERT_TRUE(wait_for_prompt(terminal));
+  terminal.type("7.5\x1a");
+  ASSERT_EQ(terminal.wait_until_stopped(), SIGTSTP);
+  EXPECT_TRUE(terminal.settings_unchanged());
+  EXPECT_EQ(terminal.pending_input(), 0);
+  ASSERT_TRUE(terminal.resume());
+  ASSERT_TRUE(terminal.wait_for_single_keys());
+  terminal.type("(3)\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  EXPECT_NE(terminal.screen().find("(753-75)/90 = 678/90"), std::string::npos) << terminal.screen();
   terminal.type("q");
   expect_end(terminal);
 }
