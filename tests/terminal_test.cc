@@ -312,6 +312,15 @@ TEST(Terminal, AKeyJustAheadOfCtrlZAtTheMenuIsKept) {
   EXPECT_TRUE(ends_with(terminal.screen(), kMenuEnd));
 }
 
+// Keys typed just ahead of Ctrl-C are dropped, as the terminal drops them on that key: they are
+// not left for the shell.
+TEST(Terminal, KeysJustAheadOfCtrlCAreNotLeftForTheShell) {
+  Terminal terminal(program);
+  ASSERT_TRUE(answer(terminal, "5"));
+  terminal.type("ls\r\x03");
+  expect_end(terminal, SIGINT);
+}
+
 TEST(Terminal, KeyTypedAheadIsTakenAtOnce) {
   Terminal terminal(program);
   ASSERT_TRUE(wait_for_prompt(terminal));

@@ -111,6 +111,9 @@ void act_by_default(int signal_number) {
 
 // Ends the process through `signal_number`, with the terminal as the section found it.
 [[noreturn]] void end_through(int signal_number) {
+  // The flush that NOFLSH held off, for the keys that end the program: what was typed ahead of
+  // Ctrl-C or Ctrl-\ is not for the shell.
+  if (signal_number == SIGINT || signal_number == SIGQUIT) tcflush(STDIN_FILENO, TCIFLUSH);
   if (altered != 0) tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
   altered = 0;
   act_by_default(signal_number);
