@@ -108,7 +108,7 @@ class FakeEditor final : public LineEditor {
     return text;
   }
 
-  void add_history(const char* line) override { history.emplace_back(line); }
+  void add_history(std::string_view line) override { history.emplace_back(line); }
 
   std::vector<std::string> prompts;
   std::vector<std::string> seen;  ///< the typed-ahead bytes each line consumed

@@ -72,7 +72,7 @@ class PageEditor final : public LineEditor {
 
   char* read_line(const char* prompt, InputBuffer&) override { return page_read_line(prompt); }
 
-  void add_history(const char* line) override {
+  void add_history(std::string_view line) override {
     if (history().add(line)) show_history();
   }
 

@@ -149,7 +149,6 @@ bool Console::read_line_with_editor(std::string_view prompt, LineText& line) {
     line = {};
     return false;
   }
-  editor_->add_history(edited);
   try {
     line_.assign(edited);
   } catch (...) {
@@ -158,6 +157,8 @@ bool Console::read_line_with_editor(std::string_view prompt, LineText& line) {
   }
   std::free(edited);
   line = line_.text();
+  // The history holds the number as read, without the carriage returns that were typed.
+  editor_->add_history(line.view());
   return true;
 }
 

@@ -101,8 +101,9 @@ class LineEditor {
   /// that the caller frees, or nullptr at the end of input. The bytes pending in `typed_ahead`
   /// are read first, and what the editor reads beyond the line is left there.
   virtual char* read_line(const char* prompt, InputBuffer& typed_ahead) = 0;
-  /// Adds `line` to this session's history, unless it is empty or repeats the newest entry.
-  virtual void add_history(const char* line) = 0;
+  /// Adds `line`, the line as the console read it, to this session's history, unless it is empty
+  /// or repeats the newest entry.
+  virtual void add_history(std::string_view line) = 0;
 };
 
 class Console final {

@@ -231,7 +231,7 @@ TEST(ReadLine, ThroughTheEditorWithTheBytesTypedAhead) {
   EXPECT_EQ(edits.prompts, (std::vector<std::string>{"numero ? ", "numero ? ", "numero ? ",
                                                      "numero ? "}));
   EXPECT_EQ(edits.seen, (std::vector<std::string>{"", "2\n", ""}));
-  EXPECT_EQ(edits.history, (std::vector<std::string>{"1.5\r", "2", "2"}));
+  EXPECT_EQ(edits.history, (std::vector<std::string>{"1.5", "2", "2"}));  // the lines as read
 }
 
 TEST(ReadLine, WithoutRoomForTheEditorTheLineIsReadPlainly) {

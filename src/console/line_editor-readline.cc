@@ -135,10 +135,10 @@ class ReadlineEditor final : public LineEditor {
     return line;
   }
 
-  void add_history(const char* line) override {
+  void add_history(std::string_view line) override {
     // The rules are kept here rather than asked of the library: libedit and Readline number
     // their entries differently.
-    if (history_.add(line)) ::add_history(line);
+    if (history_.add(line)) ::add_history(history_.entries().back().c_str());
   }
 
  private:
