@@ -67,6 +67,10 @@ const std::string kAnswerMinusThird =
 const std::string kAnswerMalformed =
     "Intero : 5\nAntiperiodo : 3.4\nPeriodo :  \n\n"
     "Numero non valido: usare cifre, il . decimale e ( ) per la parte periodica\n";
+const std::string kAnswer21 =
+    "Intero : 21\nAntiperiodo :  \nPeriodo :  \n\nFrazione generatrice = (21)/1\n";
+const std::string kAnswer5 =
+    "Intero : 5\nAntiperiodo :  \nPeriodo :  \n\nFrazione generatrice = (5)/1\n";
 const std::string kWrongBogus =
     "frazione: opzione sconosciuta '--bogus'; 'frazione --help' spiega l'uso\n";
 const std::string kUsageStart = "Uso: frazione [OPZIONE]... [NUMERO]...\n";
@@ -85,6 +89,9 @@ const ArgumentsCase kArgumentsCases[] = {
     {{"5.3.4", "5.34(567)"}, kAnswerMalformed + "\n" + kAnswer534, "", 1},
     {{"5.34(567)", "5.3.4"}, kAnswer534 + "\n" + kAnswerMalformed, "", 1},
     {{"--", "5.34(567)"}, kAnswer534, "", 0},
+    // Carriage returns are dropped as from a line read, wherever they are.
+    {{"2\r1"}, kAnswer21, "", 0},
+    {{"\r5", "5\r\r"}, kAnswer5 + "\n" + kAnswer5, "", 0},
     {{"--version"}, "frazione " FRAZIONE_VERSION "\n", "", 0},
     {{"-V"}, "frazione " FRAZIONE_VERSION "\n", "", 0},
     {{"--help"}, kUsageStart, "", 0},

@@ -121,19 +121,18 @@ char* Console::LineBuffer::room(std::size_t size) {
   return block_.data() + size_;
 }
 
-void Console::LineBuffer::commit(std::size_t count) {
-  char* begin = block_.data() + size_;
-  char* end = begin + count;
-  char* kept = static_cast<char*>(std::memchr(begin, '\r', count));
-  if (kept == nullptr) {
-    size_ += count;
-    return;
-  }
+std::size_t drop_carriage_returns(char* text, std::size_t size) {
+  char* kept = static_cast<char*>(std::memchr(text, '\r', size));
+  if (kept == nullptr) return size;
   // Carriage returns are rare: the bytes behind the first one move up over it and any others.
-  for (const char* from = kept; from < end; ++from) {
+  for (const char* from = kept; from < text + size; ++from) {
     if (*from != '\r') *kept++ = *from;
   }
-  size_ = static_cast<std::size_t>(kept - block_.data());
+  return static_cast<std::size_t>(kept - text);
+}
+
+void Console::LineBuffer::commit(std::size_t count) {
+  size_ += drop_carriage_returns(block_.data() + size_, count);
 }
 
 void Console::LineBuffer::assign(const char* text) {

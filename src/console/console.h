@@ -25,6 +25,10 @@ struct LineText {
   std::string_view view() const { return {data, size}; }
 };
 
+/// Drops every carriage return from the `size` bytes at `text`, moving the others up, as a line
+/// read does; gives how many bytes are left.
+std::size_t drop_carriage_returns(char* text, std::size_t size);
+
 /// The bytes read from standard input and not yet taken: the one place that holds what was typed
 /// ahead, for the line read, the key read and the line editor alike.
 class InputBuffer {
