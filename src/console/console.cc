@@ -111,12 +111,12 @@ bool Console::fill_input() {
   return true;
 }
 
-void Console::LineBuffer::append_without_cr(const char* text, std::size_t size) {
+void LineBuffer::append(const char* text, std::size_t size) {
   std::memcpy(room(size), text, size);
   commit(size);
 }
 
-char* Console::LineBuffer::room(std::size_t size) {
+char* LineBuffer::room(std::size_t size) {
   if (size > block_.capacity() - size_) block_.reserve(size_ + size, size_);
   return block_.data() + size_;
 }
@@ -131,30 +131,18 @@ std::size_t drop_carriage_returns(char* text, std::size_t size) {
   return static_cast<std::size_t>(kept - text);
 }
 
-void Console::LineBuffer::commit(std::size_t count) {
+void LineBuffer::commit(std::size_t count) {
   size_ += drop_carriage_returns(block_.data() + size_, count);
-}
-
-void Console::LineBuffer::assign(const char* text) {
-  clear();
-  append_without_cr(text, std::strlen(text));
 }
 
 bool Console::read_line_with_editor(std::string_view prompt, LineText& line) {
   flush();
-  char* edited = editor_->read_line(std::string(prompt).c_str(), input_);
-  if (edited == nullptr) {
+  line_.clear();
+  if (!editor_->read_line(std::string(prompt).c_str(), input_, line_)) {
     input_over_ = true;
     line = {};
     return false;
   }
-  try {
-    line_.assign(edited);
-  } catch (...) {
-    std::free(edited);
-    throw;
-  }
-  std::free(edited);
   line = line_.text();
   // The history holds the number as read, without the carriage returns that were typed.
   editor_->add_history(line.view());
@@ -211,7 +199,7 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
       input_.take(size + 1);
       return true;
     }
-    line_.append_without_cr(pending.data(), size);
+    line_.append(pending.data(), size);
     input_.take(newline != std::string_view::npos ? size + 1 : size);
     if (newline != std::string_view::npos) {
       line = line_.text();

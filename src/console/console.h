@@ -95,16 +95,38 @@ class Keyboard {
   virtual KeyPress read_key(const std::function<void()>& show) = 0;
 };
 
+/// The line being read, which the console owns: a block that grows without copying what it
+/// holds, so a line of any length costs about one write of each byte. Carriage returns are
+/// dropped as bytes come in.
+class LineBuffer {
+ public:
+  void clear() { size_ = 0; }
+  /// Appends `size` bytes of `text`, without their carriage returns; throws std::bad_alloc when
+  /// the memory cannot be had, as `room` does.
+  void append(const char* text, std::size_t size);
+  /// Room for at least `size` more bytes behind the line, to fill and then `commit`.
+  char* room(std::size_t size);
+  std::size_t room_size() const { return block_.capacity() - size_; }
+  /// Adds the first `count` bytes of the room to the line, without their carriage returns.
+  void commit(std::size_t count);
+  std::size_t size() const { return size_; }
+  LineText text() { return {block_.data(), size_}; }
+
+ private:
+  GrowingBlock block_;
+  std::size_t size_ = 0;
+};
+
 /// A line editor at the prompt: a library made for the job.
 class LineEditor {
  public:
   virtual ~LineEditor() = default;
   /// Whether the terminal, as it is now, is wide enough to edit a line behind `prompt`.
   virtual bool fits(std::string_view prompt) = 0;
-  /// Shows `prompt` and reads one line: the line without its line feed, in a block from malloc
-  /// that the caller frees, or nullptr at the end of input. The bytes pending in `typed_ahead`
-  /// are read first, and what the editor reads beyond the line is left there.
-  virtual char* read_line(const char* prompt, InputBuffer& typed_ahead) = 0;
+  /// Shows `prompt` and reads one line into `line`, which is empty, without its line feed; false
+  /// at the end of input. The bytes pending in `typed_ahead` are read first, and what the editor
+  /// reads beyond the line is left there.
+  virtual bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& line) = 0;
   /// Adds `line`, the line as the console read it, to this session's history, unless it is empty
   /// or repeats the newest entry.
   virtual void add_history(std::string_view line) = 0;
@@ -174,29 +196,6 @@ class Console final {
   int read_key();
 
  private:
-  // The line being read, in a block that grows without copying it, so a line of any length costs
-  // about one write of each byte.
-  class LineBuffer {
-   public:
-    void clear() { size_ = 0; }
-    /// Takes a copy of `text`, a line from the editor, in place of the line, without its
-    /// carriage returns.
-    void assign(const char* text);
-    /// Appends `text` without its carriage returns.
-    void append_without_cr(const char* text, std::size_t size);
-    /// Room for at least `size` more bytes behind the line, to read into and then `commit`.
-    char* room(std::size_t size);
-    std::size_t room_size() const { return block_.capacity() - size_; }
-    /// Adds `count` bytes read into the room to the line, without their carriage returns.
-    void commit(std::size_t count);
-    std::size_t size() const { return size_; }
-    LineText text() { return {block_.data(), size_}; }
-
-   private:
-    GrowingBlock block_;
-    std::size_t size_ = 0;
-  };
-
   enum class LineRead { kMore, kEnded, kOver };
   bool read_line_with_editor(std::string_view prompt, LineText& line);
   LineRead read_into_line();
