@@ -67,6 +67,10 @@ const std::string kAnswerMinusThird =
 const std::string kAnswerMalformed =
     "Intero : 5\nAntiperiodo : 3.4\nPeriodo :  \n\n"
     "Numero non valido: usare cifre, il . decimale e ( ) per la parte periodica\n";
+const std::string kAnswer21 =
+    "Intero : 21\nAntiperiodo :  \nPeriodo :  \n\nFrazione generatrice = (21)/1\n";
+const std::string kAnswer5 =
+    "Intero : 5\nAntiperiodo :  \nPeriodo :  \n\nFrazione generatrice = (5)/1\n";
 const std::string kWrongBogus =
     "frazione: opzione sconosciuta '--bogus'; 'frazione --help' spiega l'uso\n";
 const std::string kUsageStart = "Uso: frazione [OPZIONE]... [NUMERO]...\n";
@@ -98,6 +102,9 @@ const ArgumentsCase kArgumentsCases[] = {
     {{"5.3.4", "5.34(567)"}, kAnswerMalformed + "\n" + kAnswer534, "", 1},
     {{"5.34(567)", "5.3.4"}, kAnswer534 + "\n" + kAnswerMalformed, "", 1},
     {{"--", "5.34(567)"}, kAnswer534, "", 0},
+    // Carriage returns are dropped as from a line read, wherever they are.
+    {{"2\r1"}, kAnswer21, "", 0},
+    {{"\r5", "5\r\r"}, kAnswer5 + "\n" + kAnswer5, "", 0},
     {{"--version"}, "frazione " FRAZIONE_VERSION "\n", "", 0},
     {{"-V"}, "frazione " FRAZIONE_VERSION "\n", "", 0},
     {{"--help"}, kUsageStart, "", 0},
@@ -297,6 +304,48 @@ TEST(OutOfMemory, WhatWasWrittenGoesOutThenOneLineSaysWhy) {
   EXPECT_TRUE(whole.compare(0, result.out.size(), result.out) == 0) << "not the start of the session";
 }
 
+// Memory so short that the program cannot even set up its console, under every limit from too
+// little to load it to enough: it is either not started at all (the loader says so, status 127),
+// or it says that memory ran out and ends with the status 1, or it answers in full. Never a
+// crash.
+TEST(OutOfMemory, AtStartUpOneLineSaysWhy) {
+  if (runs_wrapped()) GTEST_SKIP() << "the memory limit leaves a wrapper no room";
+  struct Run {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string output;
+  };
+  const Run runs[] = {
+      {{"-V"}, "", "frazione " FRAZIONE_VERSION "\n"},
+      {{"5"}, "", "Intero : 5\nAntiperiodo :  \nPeriodo :  \n\nFrazione generatrice = (5)/1\n"},
+      {{}, "5\nq", cycle("5", " ", " ", "(5)/1")},
+  };
+  for (const Run& run : runs) {
+    int out_of_memory = 0;
+    for (long limit = 2L << 20; limit <= 16L << 20; limit += 128L << 10) {
+      std::vector<std::string> command = program;
+      command.insert(command.end(), run.arguments.begin(), run.arguments.end());
+      SCOPED_TRACE(command.back() + ", " + std::to_string(limit >> 10) + " KiB");
+      RunOptions options;
+      options.memory_limit = limit;
+      const RunResult result = run_program(command, run.input, options);
+      ASSERT_EQ(result.signal, 0) << result.err;
+      if (result.exit_status == 127) {
+        EXPECT_EQ(result.out, "");
+      } else if (result.exit_status == 1) {
+        ++out_of_memory;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "frazione: memoria esaurita\n");
+      } else {
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.out, run.output);
+        EXPECT_EQ(result.err, "");
+      }
+    }
+    EXPECT_GT(out_of_memory, 0) << "no limit ran the program out of memory";
+  }
+}
+
 // Hostile input and broken streams: no crash, nothing on standard error, status 0, and the
 // output the rules give wherever there can be output.
 
@@ -326,15 +375,10 @@ struct BrokenStream {
   std::string output;  // what standard output receives, where the test can collect it
 };
 
-// Input that cannot be read ends as the end of input does. Output that cannot be written is
-// dropped and the dialogue goes on to its normal end: all three numbers are read, then the key;
-// the input is larger than a pipe holds, so a program that gave up early would leave some.
-const std::string kLongSession = "5\n " + std::string(300000, '1') + "\n 7\nq";
+// Input that cannot be read ends as the end of input does.
 const BrokenStream kBrokenStreams[] = {
     {"standard input a directory", {false, "/"}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
     {"standard input closed", {true, ""}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
-    {"standard output /dev/full", {}, {false, "/dev/full"}, kLongSession, ""},
-    {"standard output closed", {}, {true, ""}, kLongSession, ""},
 };
 
 TEST(Hostile, BrokenStreams) {
@@ -347,6 +391,55 @@ TEST(Hostile, BrokenStreams) {
     EXPECT_EQ(result.out, line_ends(c.output));
     EXPECT_EQ(result.input_taken, c.input.size());
     expect_clean_end(result);
+  }
+}
+
+// Output that cannot be written ends the program at the first write that fails, whatever was
+// being written: one line on standard error says so, and the status is 1.
+struct UnwritableOutput {
+  const char* name;
+  std::vector<std::string> arguments;
+  Redirection out;
+  std::string input;
+  long close_output_after;  // the reader goes away after so many bytes, SIGPIPE ignored
+};
+
+const Redirection kPipe = {false, ""};
+const Redirection kFull = {false, "/dev/full"};
+const Redirection kClosed = {true, ""};
+const std::string kLongSession = "5\n " + std::string(300000, '1') + "\n 7\nq";
+
+std::string many_numbers() {
+  std::string input = "5";
+  for (int i = 0; i < 20000; ++i) input += "\n 5";
+  return input + "\nq";
+}
+
+const UnwritableOutput kUnwritableOutputs[] = {
+    {"a number on the command line to /dev/full", {"5"}, kFull, "", -1},
+    {"the version to /dev/full", {"-V"}, kFull, "", -1},
+    {"the usage to /dev/full", {"--help"}, kFull, "", -1},
+    {"a short session to /dev/full", {}, kFull, "5\nq", -1},
+    {"a long session to /dev/full", {}, kFull, kLongSession, -1},
+    {"a number on the command line to a closed output", {"5"}, kClosed, "", -1},
+    {"the version to a closed output", {"-V"}, kClosed, "", -1},
+    {"a long session to a closed output", {}, kClosed, kLongSession, -1},
+    {"a session to a reader that goes away", {}, kPipe, many_numbers(), 1000},
+};
+
+TEST(Hostile, OutputThatCannotBeWrittenEndsTheProgram) {
+  for (const UnwritableOutput& c : kUnwritableOutputs) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> command = program;
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    RunOptions options;
+    options.out = c.out;
+    options.close_output_after = c.close_output_after;
+    options.ignore_sigpipe = true;
+    const RunResult result = run_program(command, c.input, options);
+    EXPECT_EQ(result.err, line_ends("frazione: impossibile scrivere l'output\n"));
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.signal, 0);
   }
 }
 

@@ -54,7 +54,7 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
 
   const pid_t child = fork();
   if (child == 0) {
-    signal(SIGPIPE, SIG_DFL);
+    signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
     connect(STDIN_FILENO, options.in, to_child[0], O_RDONLY);
     connect(STDOUT_FILENO, options.out, from_child[1], O_WRONLY);
     if (options.nonblocking) {

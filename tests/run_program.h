@@ -22,6 +22,8 @@ struct RunOptions {
   int delay_ms = 0;
   /// When not 0, the child's address space is limited to this many bytes.
   long memory_limit = 0;
+  /// The child starts with SIGPIPE ignored, so that a write to a pipe nobody reads fails instead.
+  bool ignore_sigpipe = false;
 };
 
 struct RunResult {

@@ -39,6 +39,7 @@ class StringStreams final : public ByteStreams {
 
   bool write(const char* data, std::size_t size) override {
     ++writes;
+    if (refuse_writes) return false;
     output.append(data, size);
     return true;
   }
@@ -51,6 +52,8 @@ class StringStreams final : public ByteStreams {
   std::vector<std::size_t> written_at_reads;
   int reads_after_end = 0;
   int writes = 0;
+  /// Every write fails, as on a full disk.
+  bool refuse_writes = false;
 
  private:
   std::string input_;
@@ -92,20 +95,19 @@ class FakeEditor final : public LineEditor {
 
   bool fits(std::string_view) override { return fits_; }
 
-  char* read_line(const char* prompt, InputBuffer& typed_ahead) override {
+  bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& text) override {
     prompts.emplace_back(prompt);
-    if (lines_.empty()) return nullptr;
+    if (lines_.empty()) return false;
     const Line line = lines_.front();
     lines_.pop_front();
     seen.emplace_back(typed_ahead.pending().substr(0, line.takes));
     typed_ahead.take(std::min(line.takes, typed_ahead.pending().size()));
     typed_ahead.append(line.left.data(), line.left.size());
-    char* text = static_cast<char*>(std::malloc(line.text.size() + 1));
-    std::memcpy(text, line.text.c_str(), line.text.size() + 1);
-    return text;
+    text.append(line.text.data(), line.text.size());
+    return true;
   }
 
-  void add_history(const char* line) override { history.emplace_back(line); }
+  void add_history(std::string_view line) override { history.emplace_back(line); }
 
   std::vector<std::string> prompts;
   std::vector<std::string> seen;  ///< the typed-ahead bytes each line consumed

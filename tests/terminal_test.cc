@@ -296,6 +296,31 @@ TEST(Terminal, CtrlZRightAfterTheKeyWaitLeavesLineMode) {
   EXPECT_EQ(output.content(), expected::cycle("5", " ", " ", "(5)/1"));
 }
 
+// A key and Ctrl-Z in one burst at the menu: the key is not lost to the signal key, nor left for
+// the shell while the program is stopped; it is the menu's key, and ends the program after fg.
+TEST(Terminal, AKeyJustAheadOfCtrlZAtTheMenuIsKept) {
+  TerminalOptions options;
+  options.job_control = true;
+  Terminal terminal(program, options);
+  ASSERT_TRUE(answer(terminal, "5"));
+  terminal.type("x\x1a");
+  ASSERT_EQ(terminal.wait_until_stopped(), SIGTSTP);
+  EXPECT_TRUE(terminal.settings_unchanged());
+  EXPECT_EQ(terminal.pending_input(), 0);
+  ASSERT_TRUE(terminal.resume());
+  expect_end(terminal);
+  EXPECT_TRUE(ends_with(terminal.screen(), kMenuEnd));
+}
+
+// Keys typed just ahead of Ctrl-C are dropped, as the terminal drops them on that key: they are
+// not left for the shell.
+TEST(Terminal, KeysJustAheadOfCtrlCAreNotLeftForTheShell) {
+  Terminal terminal(program);
+  ASSERT_TRUE(answer(terminal, "5"));
+  terminal.type("ls\r\x03");
+  expect_end(terminal, SIGINT);
+}
+
 TEST(Terminal, KeyTypedAheadIsTakenAtOnce) {
   Terminal terminal(program);
   ASSERT_TRUE(wait_for_prompt(terminal));
@@ -322,6 +347,20 @@ TEST(Terminal, OutputToAFileKeyFromTheTerminal) {
   expect_end(terminal);
   EXPECT_EQ(terminal.screen(), "1.2(3)\r\n");  // the terminal's echo, and nothing else
   EXPECT_EQ(output.content(), expected::cycle("1", "2", "3", "(123-12)/90 = 111/90"));
+}
+
+// The end of input behind a number typed without Enter, with the terminal's own line input
+// (standard output redirected, in every build): the first Ctrl-D hands the line over, the second
+// ends the input. The number is answered and the program ends, as it does at the end of a file,
+// without waiting for a key that would be taken from the shell.
+TEST(Terminal, EndOfInputAfterAPartLineEndsTheProgram) {
+  TempFile output;
+  TerminalOptions options;
+  options.output_file = output.path();
+  Terminal terminal(program, options);
+  terminal.type("12\x04\x04");
+  expect_end(terminal);
+  EXPECT_EQ(output.content(), expected::cycle("12", " ", " ", "(12)/1"));
 }
 
 // The line editor, where there is one.
@@ -449,7 +488,6 @@ TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   for (const char* keys : {"(", "1", ")"}) {
     stop_and_continue(terminal);
     terminal.type(keys);
-    // A key still unread when Ctrl-Z comes is thrown away by the terminal itself.
     line += keys;
     ASSERT_TRUE(terminal.wait_for("numero ? " + line));
   }
@@ -458,6 +496,25 @@ TEST_F(LineEditor, CtrlZAndFgGiveBackTheLine) {
   EXPECT_NE(terminal.screen().find("(3141-314)/900 = 2827/900"), std::string::npos)
       << terminal.screen();
   EXPECT_GE(terminal.count("numero ? 3.14"), 4) << "the line is not drawn again after each fg";
+  terminal.type("q");
+  expect_end(terminal);
+}
+
+// Keys and Ctrl-Z in one burst while a number is typed: after fg the line holds them.
+TEST_F(LineEditor, KeysJustAheadOfCtrlZAreKept) {
+  TerminalOptions options;
+  options.job_control = true;
+  Terminal terminal(program, options);
+  ASSERT_TRUE(wait_for_prompt(terminal));
+  terminal.type("7.5\x1a");
+  ASSERT_EQ(terminal.wait_until_stopped(), SIGTSTP);
+  EXPECT_TRUE(terminal.settings_unchanged());
+  EXPECT_EQ(terminal.pending_input(), 0);
+  ASSERT_TRUE(terminal.resume());
+  ASSERT_TRUE(terminal.wait_for_single_keys());
+  terminal.type("(3)\r");
+  ASSERT_TRUE(terminal.wait_for(kMenuEnd));
+  EXPECT_NE(terminal.screen().find("(753-75)/90 = 678/90"), std::string::npos) << terminal.screen();
   terminal.type("q");
   expect_end(terminal);
 }

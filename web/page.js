@@ -205,5 +205,7 @@ var Module = {
     page.newLine();
   }],
   print: (text) => console.log(text),
-  printErr: (text) => console.error(text),
+  // The program's one line on standard error, when it cannot go on (memory ran out), shows in
+  // the transcript, as at a terminal.
+  printErr: (text) => page.show(text + "\n"),
 };

@@ -4,7 +4,7 @@
 // the waits are the browser's, through Asyncify.
 #include <emscripten.h>
 
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 
 #include "console/console.h"
@@ -25,13 +25,16 @@ EM_JS(void, page_add_history, (const char* line), {
   Module.frazionePage.addHistory(UTF8ToString(line));
 });
 
-// The typed line, in a block from malloc, or 0 when there is none.
-EM_ASYNC_JS(char*, page_read_line, (const char* prompt), {
-  const line = await Module.frazionePage.readLine(UTF8ToString(prompt));
-  const size = lengthBytesUTF8(line) + 1;
-  const text = _malloc(size);
-  if (text) stringToUTF8(line, text, size);
-  return text;
+// Waits for the typed line and gives its length in UTF-8; the line waits for page_take_line.
+EM_ASYNC_JS(double, page_read_line, (const char* prompt), {
+  Module.frazioneTypedLine = await Module.frazionePage.readLine(UTF8ToString(prompt));
+  return lengthBytesUTF8(Module.frazioneTypedLine);
+});
+
+// Puts the typed line at `room`, which holds its length and one byte more for a NUL.
+EM_JS(void, page_take_line, (char* room, std::size_t size), {
+  stringToUTF8(Module.frazioneTypedLine, room, size);
+  Module.frazioneTypedLine = null;
 });
 
 EM_ASYNC_JS(int, page_read_key, (), { return await Module.frazionePage.readKey(); });
@@ -70,9 +73,16 @@ class PageEditor final : public LineEditor {
 
   bool fits(std::string_view) override { return true; }
 
-  char* read_line(const char* prompt, InputBuffer&) override { return page_read_line(prompt); }
+  // The line goes from the page's string straight into the console's line.
+  bool read_line(const char* prompt, InputBuffer&, LineBuffer& line) override {
+    const auto size = static_cast<std::size_t>(page_read_line(prompt));
+    char* room = line.room(size + 1);
+    page_take_line(room, size + 1);
+    line.commit(size);
+    return true;
+  }
 
-  void add_history(const char* line) override {
+  void add_history(std::string_view line) override {
     if (history().add(line)) show_history();
   }
 

@@ -8,34 +8,39 @@
 
 namespace {
 
-// Large blocks keep the number of system calls small on long lines and long sessions. Output goes
-// out a mebibyte at a time, and before every wait where a person may be reading.
+// Large blocks keep the number of system calls small on long lines and long sessions.
 constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
-constexpr std::size_t kOutputSize = std::size_t{1} << 20;
 // A long line is read into itself this much at least at a time.
 constexpr std::size_t kLongLineRead = std::size_t{1} << 20;
 
 }  // namespace
 
-InputBuffer::InputBuffer() : data_(kBlockSize) {}
+InputBuffer::InputBuffer() : data_(new char[kBlockSize]), size_(kBlockSize) {}
+
+void InputBuffer::grow(std::size_t size) {
+  std::unique_ptr<char[]> grown(new char[size]);
+  std::memcpy(grown.get(), data_.get(), end_);
+  data_ = std::move(grown);
+  size_ = size;
+}
 
 char* InputBuffer::room() {
   if (begin_ == end_) {
     begin_ = 0;
     end_ = 0;
-  } else if (end_ == data_.size()) {
-    std::memmove(data_.data(), data_.data() + begin_, end_ - begin_);
+  } else if (end_ == size_) {
+    std::memmove(data_.get(), data_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
-    if (end_ == data_.size()) data_.resize(2 * data_.size());
+    if (end_ == size_) grow(2 * size_);
   }
-  return data_.data() + end_;
+  return data_.get() + end_;
 }
 
 void InputBuffer::append(const char* bytes, std::size_t count) {
   room();
-  if (count > room_size()) data_.resize(end_ + count);
-  if (count > 0) std::memcpy(data_.data() + end_, bytes, count);
+  if (count > room_size()) grow(end_ + count);
+  if (count > 0) std::memcpy(data_.get() + end_, bytes, count);
   end_ += count;
 }
 
@@ -44,7 +49,7 @@ Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard>
     : streams_(std::move(streams)),
       keyboard_(std::move(keyboard)),
       editor_(std::move(editor)),
-      output_(kOutputSize) {}
+      output_(new char[kOutputSize]) {}
 
 Console::~Console() = default;
 
@@ -52,40 +57,45 @@ bool Console::watched() const {
   return keyboard_ != nullptr || editor_ != nullptr || streams_->output_is_terminal();
 }
 
+void Console::write_out(const char* data, std::size_t size) {
+  if (!streams_->write(data, size)) throw OutputError();
+}
+
 void Console::write_long(std::string_view text) {
   if (text.empty()) return;
   flush();
-  if (text.size() >= output_.size()) {
+  if (text.size() >= kOutputSize) {
     // A long piece goes out as it is, without a copy through the buffer.
-    streams_->write(text.data(), text.size());
+    write_out(text.data(), text.size());
     return;
   }
-  std::memcpy(output_.data(), text.data(), text.size());
+  std::memcpy(output_.get(), text.data(), text.size());
   output_used_ = text.size();
 }
 
 void Console::write_repeated_long(char c, std::size_t count) {
-  if (count >= output_.size()) {
+  if (count >= kOutputSize) {
     // A long run fills the emptied buffer once and goes out from it again and again: a
     // denominator of millions of nines and zeros costs little more than its writes.
     flush();
-    std::memset(output_.data(), c, output_.size());
-    for (; count >= output_.size(); count -= output_.size()) {
-      streams_->write(output_.data(), output_.size());
+    std::memset(output_.get(), c, kOutputSize);
+    for (; count >= kOutputSize; count -= kOutputSize) {
+      write_out(output_.get(), kOutputSize);
     }
   }
   while (count > 0) {
-    if (output_used_ == output_.size()) flush();
-    const std::size_t part = std::min(count, output_.size() - output_used_);
-    std::memset(output_.data() + output_used_, c, part);
+    if (output_used_ == kOutputSize) flush();
+    const std::size_t part = std::min(count, kOutputSize - output_used_);
+    std::memset(output_.get() + output_used_, c, part);
     output_used_ += part;
     count -= part;
   }
 }
 
 void Console::flush() {
-  if (output_used_ > 0) streams_->write(output_.data(), output_used_);
+  const std::size_t used = output_used_;
   output_used_ = 0;
+  if (used > 0) write_out(output_.get(), used);
 }
 
 bool Console::fill_input() {
@@ -101,53 +111,41 @@ bool Console::fill_input() {
   return true;
 }
 
-void Console::LineBuffer::append_without_cr(const char* text, std::size_t size) {
+void LineBuffer::append(const char* text, std::size_t size) {
   std::memcpy(room(size), text, size);
   commit(size);
 }
 
-char* Console::LineBuffer::room(std::size_t size) {
+char* LineBuffer::room(std::size_t size) {
   if (size > block_.capacity() - size_) block_.reserve(size_ + size, size_);
   return block_.data() + size_;
 }
 
-void Console::LineBuffer::commit(std::size_t count) {
-  char* begin = block_.data() + size_;
-  char* end = begin + count;
-  char* kept = static_cast<char*>(std::memchr(begin, '\r', count));
-  if (kept == nullptr) {
-    size_ += count;
-    return;
-  }
+std::size_t drop_carriage_returns(char* text, std::size_t size) {
+  char* kept = static_cast<char*>(std::memchr(text, '\r', size));
+  if (kept == nullptr) return size;
   // Carriage returns are rare: the bytes behind the first one move up over it and any others.
-  for (const char* from = kept; from < end; ++from) {
+  for (const char* from = kept; from < text + size; ++from) {
     if (*from != '\r') *kept++ = *from;
   }
-  size_ = static_cast<std::size_t>(kept - block_.data());
+  return static_cast<std::size_t>(kept - text);
 }
 
-void Console::LineBuffer::assign(const char* text) {
-  clear();
-  append_without_cr(text, std::strlen(text));
+void LineBuffer::commit(std::size_t count) {
+  size_ += drop_carriage_returns(block_.data() + size_, count);
 }
 
 bool Console::read_line_with_editor(std::string_view prompt, LineText& line) {
   flush();
-  char* edited = editor_->read_line(std::string(prompt).c_str(), input_);
-  if (edited == nullptr) {
+  line_.clear();
+  if (!editor_->read_line(std::string(prompt).c_str(), input_, line_)) {
     input_over_ = true;
     line = {};
     return false;
   }
-  editor_->add_history(edited);
-  try {
-    line_.assign(edited);
-  } catch (...) {
-    std::free(edited);
-    throw;
-  }
-  std::free(edited);
   line = line_.text();
+  // The history holds the number as read, without the carriage returns that were typed.
+  editor_->add_history(line.view());
   return true;
 }
 
@@ -201,7 +199,7 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
       input_.take(size + 1);
       return true;
     }
-    line_.append_without_cr(pending.data(), size);
+    line_.append(pending.data(), size);
     input_.take(newline != std::string_view::npos ? size + 1 : size);
     if (newline != std::string_view::npos) {
       line = line_.text();
@@ -211,8 +209,9 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
 }
 
 int Console::read_key() {
-  // Bytes that a line read took beyond its line were typed ahead: they come first.
-  if (input_.pending().empty() && keyboard_ != nullptr) {
+  // Bytes that a line read took beyond its line were typed ahead: they come first. Once the end of
+  // input has been read, at a terminal too, no key is waited for: the input is over.
+  if (input_.pending().empty() && keyboard_ != nullptr && !input_over_) {
     const KeyPress key = keyboard_->read_key([this] { flush(); });
     if (key.stray) input_.append(&*key.stray, 1);
     return key.code;

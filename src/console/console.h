@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,29 +25,44 @@ struct LineText {
   std::string_view view() const { return {data, size}; }
 };
 
+/// Drops every carriage return from the `size` bytes at `text`, moving the others up, as a line
+/// read does; gives how many bytes are left.
+std::size_t drop_carriage_returns(char* text, std::size_t size);
+
 /// The bytes read from standard input and not yet taken: the one place that holds what was typed
 /// ahead, for the line read, the key read and the line editor alike.
 class InputBuffer {
  public:
   InputBuffer();
   /// The bytes not yet taken.
-  std::string_view pending() const { return {data_.data() + begin_, end_ - begin_}; }
+  std::string_view pending() const { return {data_.get() + begin_, end_ - begin_}; }
   /// The first of them, to be changed in place.
-  char* pending_data() { return data_.data() + begin_; }
+  char* pending_data() { return data_.get() + begin_; }
   /// Takes the first `count` pending bytes.
   void take(std::size_t count) { begin_ += count; }
   /// Room for at least one more byte behind the pending ones, the more the better: fill some of
   /// it and `add` how much. `room_size` tells how much there is once `room` has made it.
   char* room();
-  std::size_t room_size() const { return data_.size() - end_; }
+  std::size_t room_size() const { return size_ - end_; }
   void add(std::size_t count) { end_ += count; }
   /// Puts `count` bytes behind the pending ones.
   void append(const char* bytes, std::size_t count);
 
  private:
-  std::vector<char> data_;
+  void grow(std::size_t size);
+
+  // Not zeroed: every byte is read in before it is looked at, and a page never touched costs
+  // nothing at start-up.
+  std::unique_ptr<char[]> data_;
+  std::size_t size_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+};
+
+/// What the console throws when standard output cannot be written: the program cannot go on.
+class OutputError final : public std::exception {
+ public:
+  const char* what() const noexcept override { return "output cannot be written"; }
 };
 
 /// Standard input and standard output as byte streams.
@@ -79,18 +95,41 @@ class Keyboard {
   virtual KeyPress read_key(const std::function<void()>& show) = 0;
 };
 
+/// The line being read, which the console owns: a block that grows without copying what it
+/// holds, so a line of any length costs about one write of each byte. Carriage returns are
+/// dropped as bytes come in.
+class LineBuffer {
+ public:
+  void clear() { size_ = 0; }
+  /// Appends `size` bytes of `text`, without their carriage returns; throws std::bad_alloc when
+  /// the memory cannot be had, as `room` does.
+  void append(const char* text, std::size_t size);
+  /// Room for at least `size` more bytes behind the line, to fill and then `commit`.
+  char* room(std::size_t size);
+  std::size_t room_size() const { return block_.capacity() - size_; }
+  /// Adds the first `count` bytes of the room to the line, without their carriage returns.
+  void commit(std::size_t count);
+  std::size_t size() const { return size_; }
+  LineText text() { return {block_.data(), size_}; }
+
+ private:
+  GrowingBlock block_;
+  std::size_t size_ = 0;
+};
+
 /// A line editor at the prompt: a library made for the job.
 class LineEditor {
  public:
   virtual ~LineEditor() = default;
   /// Whether the terminal, as it is now, is wide enough to edit a line behind `prompt`.
   virtual bool fits(std::string_view prompt) = 0;
-  /// Shows `prompt` and reads one line: the line without its line feed, in a block from malloc
-  /// that the caller frees, or nullptr at the end of input. The bytes pending in `typed_ahead`
-  /// are read first, and what the editor reads beyond the line is left there.
-  virtual char* read_line(const char* prompt, InputBuffer& typed_ahead) = 0;
-  /// Adds `line` to this session's history, unless it is empty or repeats the newest entry.
-  virtual void add_history(const char* line) = 0;
+  /// Shows `prompt` and reads one line into `line`, which is empty, without its line feed; false
+  /// at the end of input. The bytes pending in `typed_ahead` are read first, and what the editor
+  /// reads beyond the line is left there.
+  virtual bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& line) = 0;
+  /// Adds `line`, the line as the console read it, to this session's history, unless it is empty
+  /// or repeats the newest entry.
+  virtual void add_history(std::string_view line) = 0;
 };
 
 class Console final {
@@ -108,13 +147,13 @@ class Console final {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  /// Writes `text` to standard output through the output buffer. Output that cannot be written is
-  /// dropped; the program goes on.
+  /// Writes `text` to standard output through the output buffer. The first write to standard
+  /// output that fails, here or in any call that writes out, throws OutputError.
   void write(std::string_view text) {
     // Most pieces are short and fit: they cost one copy. An empty view may have no data pointer
     // at all, which memcpy must not be given.
-    if (text.size() <= output_.size() - output_used_ && !text.empty()) {
-      std::memcpy(output_.data() + output_used_, text.data(), text.size());
+    if (text.size() <= kOutputSize - output_used_ && !text.empty()) {
+      std::memcpy(output_.get() + output_used_, text.data(), text.size());
       output_used_ += text.size();
     } else {
       write_long(text);
@@ -123,8 +162,8 @@ class Console final {
 
   /// Writes `count` copies of `c`, as `write` does.
   void write_repeated(char c, std::size_t count) {
-    if (count <= output_.size() - output_used_) {
-      std::memset(output_.data() + output_used_, c, count);
+    if (count <= kOutputSize - output_used_) {
+      std::memset(output_.get() + output_used_, c, count);
       output_used_ += count;
     } else {
       write_repeated_long(c, count);
@@ -134,8 +173,8 @@ class Console final {
   /// Room for `size` bytes, at most a block, at the end of the output buffer: a piece of text
   /// can be gathered there in place and then handed on with `commit`, without a copy.
   char* claim(std::size_t size) {
-    if (size > output_.size() - output_used_) flush();
-    return output_.data() + output_used_;
+    if (size > kOutputSize - output_used_) flush();
+    return output_.get() + output_used_;
   }
 
   /// Hands on the first `count` bytes of the room that `claim` gave, as `write` would.
@@ -157,34 +196,12 @@ class Console final {
   int read_key();
 
  private:
-  // The line being read, in a block that grows without copying it, so a line of any length costs
-  // about one write of each byte.
-  class LineBuffer {
-   public:
-    void clear() { size_ = 0; }
-    /// Takes a copy of `text`, a line from the editor, in place of the line, without its
-    /// carriage returns.
-    void assign(const char* text);
-    /// Appends `text` without its carriage returns.
-    void append_without_cr(const char* text, std::size_t size);
-    /// Room for at least `size` more bytes behind the line, to read into and then `commit`.
-    char* room(std::size_t size);
-    std::size_t room_size() const { return block_.capacity() - size_; }
-    /// Adds `count` bytes read into the room to the line, without their carriage returns.
-    void commit(std::size_t count);
-    std::size_t size() const { return size_; }
-    LineText text() { return {block_.data(), size_}; }
-
-   private:
-    GrowingBlock block_;
-    std::size_t size_ = 0;
-  };
-
   enum class LineRead { kMore, kEnded, kOver };
   bool read_line_with_editor(std::string_view prompt, LineText& line);
   LineRead read_into_line();
   void write_long(std::string_view text);
   void write_repeated_long(char c, std::size_t count);
+  void write_out(const char* data, std::size_t size);
   bool fill_input();
   bool watched() const;
 
@@ -194,7 +211,10 @@ class Console final {
   InputBuffer input_;
   bool input_over_ = false;
   LineBuffer line_;
-  std::vector<char> output_;
+  // Output goes out a mebibyte at a time, and before every wait where a person may be reading.
+  // Not zeroed, as the input buffer.
+  static constexpr std::size_t kOutputSize = std::size_t{1} << 20;
+  std::unique_ptr<char[]> output_;
   std::size_t output_used_ = 0;
 };
 

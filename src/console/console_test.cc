@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,23 @@ TEST(Write, SmallPiecesAreGatheredIntoFewWrites) {
   EXPECT_EQ(strings.streams.writes, 1);
 }
 
+// Each way out to standard output reports a write that fails, the first time it fails.
+TEST(Write, OutputThatCannotBeWrittenIsAnError) {
+  const std::string long_piece(2 << 20, 'x');
+  const std::function<void(Console&)> writes[] = {
+      [](Console& console) { console.write("5"); console.flush(); },
+      [&](Console& console) { console.write(long_piece); },
+      [](Console& console) { console.write_repeated('9', 3 << 20); },
+      [](Console& console) { console.write("menu"); console.read_key(); },
+  };
+  for (const auto& write : writes) {
+    StringConsole strings("q", 1 << 20, false, /*output_is_terminal=*/true);
+    strings.streams.refuse_writes = true;
+    EXPECT_THROW(write(strings.console), OutputError);
+    EXPECT_EQ(strings.streams.writes, 1);
+  }
+}
+
 // The parts a console is given decide where keys and lines come from, and whether output goes
 // out before each wait.
 
@@ -165,6 +183,20 @@ TEST(ReadKey, FromTheKeyboardOnceTypedAheadBytesAreTaken) {
   EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
 }
 
+// A last line without a line feed, ended by the end of input as Ctrl-D ends it at a terminal: the
+// input is over, and no key is waited for.
+TEST(ReadKey, NoneFromTheKeyboardOnceTheInputIsOver) {
+  auto keyboard = std::make_unique<FakeKeyboard>(std::vector<KeyPress>{{' ', {}}});
+  FakeKeyboard& keys = *keyboard;
+  StringConsole strings(std::make_unique<StringStreams>("12", 1 << 20, false, true),
+                        std::move(keyboard), nullptr);
+  LineText line;
+  ASSERT_TRUE(strings.console.read_line("", line));
+  EXPECT_EQ(line.view(), "12");
+  EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
+  EXPECT_EQ(keys.waits, 0);
+}
+
 // A byte the keyboard read with a key but that belongs to none, the first of a command typed
 // behind the key, is the first byte of the next read.
 TEST(ReadKey, AStrayByteComesNext) {
@@ -199,7 +231,7 @@ TEST(ReadLine, ThroughTheEditorWithTheBytesTypedAhead) {
   EXPECT_EQ(edits.prompts, (std::vector<std::string>{"numero ? ", "numero ? ", "numero ? ",
                                                      "numero ? "}));
   EXPECT_EQ(edits.seen, (std::vector<std::string>{"", "2\n", ""}));
-  EXPECT_EQ(edits.history, (std::vector<std::string>{"1.5\r", "2", "2"}));
+  EXPECT_EQ(edits.history, (std::vector<std::string>{"1.5", "2", "2"}));  // the lines as read
 }
 
 TEST(ReadLine, WithoutRoomForTheEditorTheLineIsReadPlainly) {

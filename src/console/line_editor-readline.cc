@@ -5,6 +5,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #if defined(FRAZIONE_LIBEDIT)
@@ -126,19 +129,24 @@ class ReadlineEditor final : public LineEditor {
     return size.ws_col >= prompt.size() + kLeastColumnsForTheLine;
   }
 
-  char* read_line(const char* prompt, InputBuffer& typed_ahead) override {
-    // After a stop and fg the prompt and the line are drawn anew below what the shell wrote.
-    TerminalSection section(nullptr, [] { rl_forced_update_display(); });
-    reading = {&typed_ahead, &section};
-    char* line = readline(prompt);
-    reading = {};
-    return line;
+  bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& line) override {
+    std::unique_ptr<char, decltype(&std::free)> text(nullptr, &std::free);
+    {
+      // After a stop and fg the prompt and the line are drawn anew below what the shell wrote.
+      TerminalSection section(nullptr, [] { rl_forced_update_display(); });
+      reading = {&typed_ahead, &section};
+      text.reset(readline(prompt));
+      reading = {};
+    }
+    if (text == nullptr) return false;
+    line.append(text.get(), std::strlen(text.get()));
+    return true;
   }
 
-  void add_history(const char* line) override {
+  void add_history(std::string_view line) override {
     // The rules are kept here rather than asked of the library: libedit and Readline number
     // their entries differently.
-    if (history_.add(line)) ::add_history(line);
+    if (history_.add(line)) ::add_history(history_.entries().back().c_str());
   }
 
  private:

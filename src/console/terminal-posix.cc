@@ -111,6 +111,9 @@ void act_by_default(int signal_number) {
 
 // Ends the process through `signal_number`, with the terminal as the section found it.
 [[noreturn]] void end_through(int signal_number) {
+  // The flush that NOFLSH held off, for the keys that end the program: what was typed ahead of
+  // Ctrl-C or Ctrl-\ is not for the shell.
+  if (signal_number == SIGINT || signal_number == SIGQUIT) tcflush(STDIN_FILENO, TCIFLUSH);
   if (altered != 0) tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
   altered = 0;
   act_by_default(signal_number);
@@ -139,11 +142,12 @@ TerminalSection::TerminalSection(const struct termios* settings, std::function<v
     if (sigismember(&held, signal_number) == 1) catch_signal(signal_number, on_asynchronous_signal);
   }
   for (int signal_number : kFaults) catch_signal(signal_number, on_fault);
-  if (settings != nullptr) {
-    apply(*settings, true);
-  } else {
-    altered = 1;
-  }
+  // Keys typed just ahead of Ctrl-Z, Ctrl-C or Ctrl-\ stay in the terminal's queue, where the
+  // kernel would otherwise drop them on the signal key: a line editor that takes over these
+  // settings keeps the flag.
+  struct termios held_settings = settings != nullptr ? *settings : found_settings;
+  held_settings.c_lflag |= NOFLSH;
+  apply(held_settings, true);
 }
 
 TerminalSection::~TerminalSection() {
@@ -161,23 +165,22 @@ TerminalSection::~TerminalSection() {
 
 bool TerminalSection::wait_for_input(int timeout_ms) {
   for (;;) {
+    // The signals are held back here, so one that comes after this look cuts the wait short.
+    end_if_caught();
+    if (caught[SIGTSTP] != 0) {
+      // What was typed ahead of Ctrl-Z is read before the stop, or the shell would read it.
+      if (has_input(STDIN_FILENO, 0)) return true;
+      caught[SIGTSTP] = 0;
+      stop();
+    }
     switch (::wait_for_input(STDIN_FILENO, timeout_ms, outside_mask_)) {
       case InputWait::kReady:
         return true;
       case InputWait::kTimedOut:
         return false;
       case InputWait::kSignal:
-        act_on_signals();
         break;
     }
-  }
-}
-
-void TerminalSection::act_on_signals() {
-  end_if_caught();
-  if (caught[SIGTSTP] != 0) {
-    caught[SIGTSTP] = 0;
-    stop();
   }
 }
 

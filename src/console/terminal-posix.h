@@ -21,7 +21,8 @@
 class TerminalSection {
  public:
   /// Starts a section and puts `settings` in force; with nullptr, the settings stay as they are
-  /// for a line editor to set its own. `on_continue` runs after a stop, once the settings are
+  /// for a line editor to set its own. Either way NOFLSH is added, so that keys typed ahead of a
+  /// signal key are kept; those typed ahead of Ctrl-Z are read in before the process stops. `on_continue` runs after a stop, once the settings are
   /// back in force (a line editor draws its line again).
   explicit TerminalSection(const struct termios* settings, std::function<void()> on_continue = {});
   /// Puts back the settings found, then lets the signals that arrived and are not yet acted on
@@ -36,7 +37,6 @@ class TerminalSection {
   bool wait_for_input(int timeout_ms);
 
  private:
-  void act_on_signals();
   void stop();
   void apply(const struct termios& settings, bool altering);
 

@@ -314,7 +314,9 @@ bool answer_numbers(Console& console, const std::vector<std::string_view>& numbe
   bool all_well_formed = true;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) console.write("\n");
+    // The same line as the dialogue would read: without carriage returns.
     std::string line(numbers[i]);
+    line.resize(drop_carriage_returns(&line[0], line.size()));
     all_well_formed = write_answer(console, {&line[0], line.size()}, options) && all_well_formed;
     console.write("\n");
   }

@@ -8,17 +8,29 @@
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 
+namespace {
+
+// The one line on standard error of a failure the program cannot go on from, and its status.
+int fail(const char* cause) {
+  std::fprintf(stderr, "frazione: %s\n", cause);
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const CommandLine command =
-      parse_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  if (command.action == CommandLine::Action::kWrong) {
-    std::fprintf(stderr, "frazione: opzione sconosciuta '%s'; 'frazione --help' spiega l'uso\n",
-                 std::string(command.wrong_option).c_str());
-    return 2;
-  }
-  const std::unique_ptr<Console> console = open_system_console();
+  std::unique_ptr<Console> console;
   int status = 0;
   try {
+    const CommandLine command =
+        parse_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (command.action == CommandLine::Action::kWrong) {
+      std::fprintf(stderr, "frazione: opzione sconosciuta '%s'; 'frazione --help' spiega l'uso\n",
+                   std::string(command.wrong_option).c_str());
+      return 2;
+    }
+    // Its buffers are the program's first large allocation: memory may run out already here.
+    console = open_system_console();
     switch (command.action) {
       case CommandLine::Action::kHelp:
         console->write(kUsage);
@@ -33,12 +45,17 @@ int main(int argc, char** argv) {
         run_dialogue(*console, command.options);
         break;
     }
-  } catch (const std::bad_alloc&) {
-    // A number too long for the memory there is: what was written still goes out first.
     console->flush();
-    std::fputs("frazione: memoria esaurita\n", stderr);
-    return 1;
+  } catch (const std::bad_alloc&) {
+    // A number too long for the memory there is: what was written still goes out first, if it
+    // can.
+    try {
+      if (console != nullptr) console->flush();
+    } catch (const OutputError&) {
+    }
+    return fail("memoria esaurita");
+  } catch (const OutputError&) {
+    return fail("impossibile scrivere l'output");
   }
-  console->flush();
   return status;
 }

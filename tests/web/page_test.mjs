@@ -23,9 +23,10 @@ before(async () => {
 after(async () => browser.close());
 
 // A new page on frazione.html, with every request but the page's own refused and counted, and
-// every page error and console error kept.
-async function openPage(options = {}) {
+// every page error and console error kept; `initScript` runs ahead of the page's own scripts.
+async function openPage(options = {}, initScript = null) {
   const context = await browser.newContext(options);
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const problems = [];
   const requests = [];
@@ -195,5 +196,25 @@ test("the field is labelled and the transcript announced politely", async () => 
   const { page, close } = await openPage();
   assert.ok((await page.getAttribute("#number", "aria-label")).length > 0);
   assert.equal(await page.getAttribute("#transcript", "aria-live"), "polite");
+  await close();
+});
+
+// Memory that cannot grow: the program's memory stays at what it starts with, far less than a
+// number of 12 million digits needs. The page says that memory ran out and offers to start again.
+test("memory that runs out is said, and the page offers to start again", async () => {
+  const { page, problems, close } = await openPage({}, () => {
+    WebAssembly.Memory.prototype.grow = () => {
+      throw new RangeError("no more memory here");
+    };
+  });
+  // Made in the page, as a paste would put it there: quicker than typing it in.
+  await page.$eval("#number", (field) => { field.value = "0.(" + "7".repeat(12000000) + ")"; });
+  await page.press("#number", "Enter");
+  await page.waitForSelector("#ended:not([hidden])");
+  assert.match(await transcript(page), /\nfrazione: memoria esaurita\n?$/);
+  await page.click("#restart");
+  await answer(page, "0.(9)");
+  assert.match(await transcript(page), /Frazione generatrice = \(9-0\)\/9 = 9\/9\n/);
+  assert.deepEqual(problems, []);
   await close();
 });
