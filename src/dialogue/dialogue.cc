@@ -114,6 +114,32 @@ void write_fraction_line(Out& out, const Numbers& numbers) {
   write_denominator(out, numbers.denominator());
 }
 
+// The fraction's numbers, each a text of its own, for the console's display where it has one
+// that sets the answer to a number text of `size` characters. No number is longer than the
+// text and a sign.
+template <typename Numbers>
+void show_fraction(Console& console, const Numbers& numbers, std::size_t size) {
+  if (size > console.longest_math_number()) return;
+  std::string room(4 * (size + 2) + ShortText::kRoom, '\0');
+  ShortText out(&room[0]);
+  std::size_t start = 0;
+  const auto next = [&] {
+    const std::string_view piece(room.data() + start, out.size() - start);
+    start = out.size();
+    return piece;
+  };
+  FractionNumbers shown;
+  if (numbers.has_period()) numbers.whole(out);
+  shown.whole = next();
+  numbers.head(out);
+  shown.head = next();
+  if (numbers.has_period()) numbers.numerator(out);
+  shown.numerator = next();
+  write_denominator(out, numbers.denominator());
+  shown.denominator = next();
+  console.show_fraction(shown);
+}
+
 }  // namespace
 
 bool write_answer(Console& console, LineText line) {
@@ -125,6 +151,7 @@ bool write_answer(Console& console, LineText line) {
       write_components(text, number->integer, number->antiper, number->period);
       write_fraction_line(text, ShortNumbers{number->fraction});
       console.commit(text.size());
+      show_fraction(console, ShortNumbers{number->fraction}, ins.size());
       return true;
     }
   }
@@ -135,7 +162,9 @@ bool write_answer(Console& console, LineText line) {
   write_components(console, integer, antiper, period);
   if (well_formed) {
     // The component lines are out: the digits may now be joined in the line itself.
-    write_fraction_line(console, LongNumbers{fraction_in_place(line.data, ins.size())});
+    const Fraction fraction = fraction_in_place(line.data, ins.size());
+    write_fraction_line(console, LongNumbers{fraction});
+    show_fraction(console, LongNumbers{fraction}, ins.size());
   } else {
     console.write(kInvalidNotice);
   }
