@@ -1,27 +1,77 @@
 // The page around the program: it shows what the program writes, gives it the lines typed in the
-// text field and the keys pressed at the menu, and typesets each fraction. Every text, rule and
-// number comes from the program; this script only shows them.
+// text field and the keys pressed at the menu, and typesets the numbers the program hands it.
+// Every text, rule and number of the answers comes from the program; this script only shows
+// them, and adds what a page can: its own keys, examples, copying, a link to a number.
 "use strict";
 
 const transcript = document.getElementById("transcript");
+const keypad = document.getElementById("keypad");
+const busy = document.getElementById("busy");
 const menu = document.getElementById("menu");
 const ended = document.getElementById("ended");
+const announcer = document.getElementById("announce");
+const pageEnd = document.getElementById("page-end");
 
-// Fractions longer than this stay text alone: typeset, they would be a wall of digits.
-const kLongestTypesetFraction = 2000;
+// A line longer than this is laid out in parts of this many characters, each skipped by the
+// browser while it is out of sight: shaping one unbroken run of millions of digits takes
+// seconds, and from a few million on the line no longer wraps.
+const kPartLength = 16384;
+// A typed line at least this long takes the program a while: the page shows that it is working
+// before it hands the line on.
+const kLongLine = 20000;
+// An answer's last line is its spoken summary when it is no longer than this.
+const kLongestSpokenLine = 300;
 
-// "... = (T-S)/D = N/D" or "... = (T)/D", as the program writes its fraction line.
-const kFractionLine = /= \((-?\d+)(?:-(-?\d+))?\)\/(\d+)(?: = (-?\d+)\/(\d+))?$/;
+// The browser paints what has changed, then the promise resolves; a hidden tab that paints
+// nothing waits no longer than a moment.
+function afterPaint() {
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, 250);
+    requestAnimationFrame(() => setTimeout(() => {
+      clearTimeout(timer);
+      resolve();
+    }, 0));
+  });
+}
+
+const coarsePointer = window.matchMedia("(any-pointer: coarse)");
+
+// About the height of a part that the browser has not laid out yet: its characters in rows of
+// the transcript's width, so that the page's height and the scroll bar are about right.
+function estimatePartHeight() {
+  const style = getComputedStyle(transcript);
+  const probe = document.createElement("span");
+  probe.textContent = "0".repeat(64);
+  probe.style.whiteSpace = "pre";
+  transcript.append(probe);
+  const character = probe.getBoundingClientRect().width / 64;
+  probe.remove();
+  const width = transcript.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const rows = Math.ceil(kPartLength / Math.max(1, Math.floor(width / character)));
+  transcript.style.setProperty("--part-height", `${rows * parseFloat(style.lineHeight)}px`);
+}
+estimatePartHeight();
+window.addEventListener("resize", estimatePartHeight);
 
 const page = {
   decoder: new TextDecoder(),
-  line: null,        // the line being written
+  line: null,        // the line being written: its element, its text in `text`
   history: [],       // what the program says Up and Down walk through, oldest first
+  queue: [],         // lines still to answer, from a paste of several lines or a link
+  prefill: "",       // an example to put in the next field
+  field: null,       // the field while the program waits for a line
+  submit: null,      // hands the program the field's line
   waiting: null,     // how to hand the program its key, while it waits for one
+  menuSince: Infinity, // when the menu came on screen: keys pressed before then are not for it
+  answerStart: null, // the first line of the answer being written
+  answerNumber: "",  // the number that answer is for
+  answerMath: [],    // the records of numbers the program handed over for it
+  lastAnswer: null,  // the number and lines of the answer at the menu, for copying
 
   newLine() {
     this.line = document.createElement("div");
     this.line.className = "line";
+    this.line.text = "";
     transcript.appendChild(this.line);
   },
 
@@ -34,40 +84,80 @@ const page = {
     const lines = text.split("\n");
     lines.forEach((piece, i) => {
       if (i > 0) {
-        this.finishLine();
+        this.renderLine();
         this.newLine();
       }
-      if (piece.length > 0) this.line.append(piece);
+      this.line.text += piece;
     });
   },
 
-  // A finished line that is a fraction line gets the fraction typeset below it.
-  finishLine() {
-    const text = this.line.textContent;
-    if (text.length > kLongestTypesetFraction) return;
-    const parts = kFractionLine.exec(text);
-    if (!parts) return;
-    const box = typeset(parts);
+  // The current line's text into its element: as it is, or in parts when it is long.
+  renderLine() {
+    const line = this.line;
+    const text = line.text;
+    if (text.length <= kPartLength) {
+      if (line.textContent !== text) line.textContent = text;
+      return;
+    }
+    const parts = document.createDocumentFragment();
+    for (let at = 0; at < text.length; at += kPartLength) {
+      const part = document.createElement("span");
+      part.className = "part";
+      part.textContent = text.slice(at, at + kPartLength);
+      parts.append(part);
+    }
+    line.replaceChildren(parts);
+  },
+
+  // A record of numbers from the program, set as mathematics below the line just written.
+  showMath(record) {
+    this.renderLine();
+    this.answerMath.push(record);
+    const box = typeset(record);
     this.line.after(box);
-    // Digits do not wrap inside a fraction: one wider than the transcript stays text alone.
-    if (box.scrollWidth > box.clientWidth) box.remove();
+    // Digits do not wrap inside a fraction: a piece wider than the transcript stays text alone.
+    const room = box.clientWidth;
+    if ([...box.children].some((piece) => piece.getBoundingClientRect().width > room)) box.remove();
   },
 
   readLine(prompt) {
     this.show(prompt);
+    this.renderLine();
+    if (this.queue.length > 0) return Promise.resolve(this.answer(this.queue.shift()));
     const field = document.createElement("input");
     field.type = "text";
     field.id = "number";
     field.autocomplete = "off";
     field.spellcheck = false;
+    field.enterKeyHint = "go";
     field.setAttribute("autocapitalize", "off");
-    field.setAttribute("inputmode", "decimal");
     field.setAttribute("aria-label", "Numero, per esempio 5.34(567)");
+    field.setAttribute("aria-describedby", "help");
+    // On a touch screen the page's keys are the keyboard: every character of a number is on
+    // them, which a phone's decimal keypad does not have. A key of theirs brings the phone's own.
+    field.inputMode = coarsePointer.matches && !this.textKeyboard ? "none" : "text";
+    field.value = this.prefill;
+    this.prefill = "";
     this.line.appendChild(field);
-    field.focus();
+    this.field = field;
+    keypad.hidden = false;
+    field.focus({preventScroll: true});
+    (coarsePointer.matches ? keypad : field).scrollIntoView({block: "nearest"});
     let recalled = this.history.length;
     let draft = "";
     return new Promise((resolve) => {
+      this.submit = async (typed) => {
+        this.submit = null;
+        this.field = null;
+        keypad.hidden = true;
+        field.remove();
+        if (typed.length >= kLongLine) {
+          busy.hidden = false;
+          transcript.setAttribute("aria-busy", "true");
+          await afterPaint();
+        }
+        resolve(this.answer(typed));
+      };
       field.addEventListener("keydown", (event) => {
         // Keys that an input method is composing with are its own.
         if (event.isComposing) return;
@@ -75,11 +165,7 @@ const page = {
           // The program goes on at once and waits for the menu key: this Enter is not that key.
           event.preventDefault();
           event.stopPropagation();
-          const typed = field.value;
-          field.remove();
-          // As a terminal echoes it: the number behind the prompt, then the end of the line.
-          this.show(typed + "\n");
-          resolve(typed);
+          if (this.submit) this.submit(field.value);
         } else if (event.key === "ArrowUp" || event.key === "ArrowDown") {
           event.preventDefault();
           if (recalled === this.history.length) draft = field.value;
@@ -88,32 +174,145 @@ const page = {
           field.value = recalled === this.history.length ? draft : this.history[recalled];
         }
       });
+      // A list pasted from a sheet is a list of numbers: each line is answered in turn.
+      field.addEventListener("paste", (event) => {
+        const pasted = event.clipboardData.getData("text/plain");
+        if (!/[\r\n]/.test(pasted)) return;
+        event.preventDefault();
+        const start = field.selectionStart;
+        const text = field.value.slice(0, start) + pasted + field.value.slice(field.selectionEnd);
+        const lines = text.split(/\r\n|\r|\n/).filter((line) => line.trim() !== "");
+        if (lines.length === 0) return;
+        this.queue.push(...lines.slice(1));
+        if (this.submit) this.submit(lines[0]);
+      });
     });
   },
 
+  // The typed line, echoed as a terminal echoes it, and the answer that follows it begun.
+  answer(typed) {
+    this.show(typed + "\n");
+    this.answerStart = this.line;
+    this.answerNumber = typed;
+    this.answerMath = [];
+    return typed;
+  },
+
   readKey() {
+    // Keys typed while the program worked waited in the browser and come now, with the time
+    // they were typed: they are not for this menu, which was not there.
+    this.menuSince = performance.now();
+    this.renderLine();
+    busy.hidden = true;
+    transcript.removeAttribute("aria-busy");
+    const lines = this.markAnswer();
+    // The next of a list of numbers is asked for as Space asks for it.
+    if (this.queue.length > 0) return Promise.resolve(32);
     menu.hidden = false;
-    // Keys go to the page, where any key but Space ends the dialogue as at a terminal; the two
-    // buttons are there for a tap, or for Tab and Enter.
-    transcript.focus({preventScroll: true});
+    reveal(lines.length > 0 ? lines[0] : this.line);
+    announce(summary(this.answerNumber, this.answerMath, lines));
+    menu.focus({preventScroll: true});
     return new Promise((resolve) => {
       this.waiting = (code) => {
         this.waiting = null;
+        this.menuSince = Infinity;
         menu.hidden = true;
         resolve(code);
       };
     });
   },
 
+  // The answer's lines, from the first behind the echo to the last ahead of the menu's two,
+  // which get a class of their own; blank lines at either end left out.
+  markAnswer() {
+    const lines = [];
+    for (let node = this.answerStart; node && node !== this.line; node = node.nextElementSibling) {
+      if (node.classList.contains("line")) lines.push(node);
+    }
+    let menuLines = 0;
+    while (lines.length > 0 && (menuLines < 2 || lines[lines.length - 1].text === "")) {
+      const line = lines.pop();
+      if (line.text !== "") ++menuLines;
+      line.classList.add("menu-text");
+    }
+    while (lines.length > 0 && lines[0].text === "") lines.shift();
+    this.lastAnswer = {number: this.answerNumber, lines};
+    return lines;
+  },
+
   clearHistory() { this.history = []; },
   addHistory(line) { this.history.push(line); },
 
   end() {
-    this.finishLine();
+    this.renderLine();
+    keypad.hidden = true;
+    busy.hidden = true;
     ended.hidden = false;
-    document.getElementById("restart").focus();
+    document.getElementById("restart").focus({preventScroll: true});
+    ended.scrollIntoView({block: "nearest"});
+  },
+
+  // A number from outside the field (a link, an example at the menu) answered or put in place.
+  take(number, answerAtOnce) {
+    if (this.field) {
+      if (answerAtOnce) {
+        this.submit(number);
+      } else {
+        this.field.value = number;
+        this.field.focus();
+      }
+      return;
+    }
+    if (answerAtOnce) this.queue.push(number); else this.prefill = number;
+    if (this.waiting) {
+      this.waiting(32);
+    } else if (!ended.hidden) {
+      restart();
+    }
   },
 };
+
+// Scrolls the answer into view with the menu: all of it when it fits above the menu's bottom,
+// otherwise from its first line, with the menu held at the bottom of the window.
+function reveal(first) {
+  const margin = 8;
+  const top = first.getBoundingClientRect().top + window.scrollY - margin;
+  let target = pageEnd.getBoundingClientRect().top + window.scrollY + margin - window.innerHeight;
+  if (target > top) target = top;
+  if (target > window.scrollY) window.scrollTo(0, target);
+}
+
+function announce(text) {
+  // Emptied first, so that an answer the same as the last is spoken again.
+  announcer.textContent = "";
+  setTimeout(() => { announcer.textContent = text; }, 50);
+}
+
+const spoken = (numerator, denominator) => `${numerator} fratto ${denominator}`;
+
+// What the screen reader says of an answer: its numbers when the program handed them over,
+// otherwise its last line when that is short, otherwise what it is for.
+function summary(number, records, lines) {
+  const fraction = records.find((record) => record.kind === "fraction");
+  const decimal = records.find((record) => record.kind === "decimal");
+  if (fraction) {
+    const numerator = fraction.whole === "" ? fraction.head : fraction.numerator;
+    let text = `Frazione generatrice di ${number}: ${spoken(numerator, fraction.denominator)}`;
+    if (fraction.reducedNumerator !== "") {
+      text += `; ai minimi termini ${spoken(fraction.reducedNumerator, fraction.reducedDenominator)}`;
+    }
+    return text + ".";
+  }
+  if (decimal) {
+    let text = `${spoken(decimal.numerator, decimal.denominator)} = ${decimal.integer}`;
+    if (decimal.antiperiod !== "" || decimal.period !== "") text += `.${decimal.antiperiod}`;
+    if (decimal.period !== "") text += `, periodo ${decimal.period}`;
+    return text + ".";
+  }
+  const last = lines.length > 0 ? lines[lines.length - 1].text : "";
+  if (last !== "" && last.length <= kLongestSpokenLine) return last;
+  return `Risposta pronta per un numero di ${number.length} caratteri: il testo intero è nel dialogo.`;
+}
 
 // The key's character code, 0 to 255, as the program reads keys; 0 for a key without one (an
 // arrow, a function key); null for a key that is no key of its own (Shift alone, Tab).
@@ -131,7 +330,7 @@ function keyCode(event) {
 }
 
 document.addEventListener("keydown", (event) => {
-  if (!page.waiting || event.ctrlKey || event.metaKey) return;
+  if (!page.waiting || event.ctrlKey || event.metaKey || event.timeStamp < page.menuSince) return;
   // A focused button takes Enter and Space for itself, as a button does.
   if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) {
     return;
@@ -142,24 +341,108 @@ document.addEventListener("keydown", (event) => {
   page.waiting(code);
 });
 
-document.getElementById("another").addEventListener("click", () => page.waiting && page.waiting(32));
-document.getElementById("finish").addEventListener("click", () => page.waiting && page.waiting(13));
-document.getElementById("restart").addEventListener("click", () => {
+function menuChoice(code) {
+  return (event) => {
+    if (page.waiting && event.timeStamp >= page.menuSince) page.waiting(code);
+  };
+}
+document.getElementById("another").addEventListener("click", menuChoice(32));
+document.getElementById("finish").addEventListener("click", menuChoice(13));
+
+function restart() {
   ended.hidden = true;
   page.newLine();
   Module.callMain([]);
+}
+document.getElementById("restart").addEventListener("click", restart);
+
+// The page's keys put their character at the field's cursor; Backspace and Enter act as the
+// keyboard's.
+keypad.addEventListener("pointerdown", (event) => {
+  // The field keeps the focus, and with it the cursor.
+  if (event.target.closest("button")) event.preventDefault();
+});
+keypad.addEventListener("click", (event) => {
+  const key = event.target.closest("button");
+  const field = page.field;
+  if (!key || !field) return;
+  const start = field.selectionStart;
+  const end = field.selectionEnd;
+  if (key.dataset.key === "enter") {
+    page.submit(field.value);
+    return;
+  }
+  if (key.dataset.key === "keyboard") {
+    // The phone shows its keyboard for a field that asks for text once the field is focused anew.
+    page.textKeyboard = !page.textKeyboard;
+    field.inputMode = page.textKeyboard ? "text" : "none";
+    field.blur();
+  } else if (key.dataset.key === "backspace") {
+    if (start !== end) field.setRangeText("", start, end, "end");
+    else if (start > 0) field.setRangeText("", start - 1, start, "end");
+  } else {
+    field.setRangeText(key.dataset.key, start, end, "end");
+  }
+  field.focus({preventScroll: true});
+});
+
+for (const example of document.querySelectorAll("button.example")) {
+  example.addEventListener("click", () => page.take(example.textContent, false));
+}
+
+// The link to a number: the page opened at it, or sent to it later, answers it.
+function linkedNumber() {
+  try {
+    return decodeURIComponent(location.hash.slice(1)).trim();
+  } catch {
+    return "";
+  }
+}
+if (linkedNumber() !== "") page.queue.push(linkedNumber());
+window.addEventListener("hashchange", () => {
+  if (linkedNumber() !== "") page.take(linkedNumber(), true);
+});
+
+function answerText() {
+  return page.lastAnswer.lines.map((line) => line.text).join("\n") + "\n";
+}
+
+async function copyText(text, done) {
+  try {
+    await navigator.clipboard.writeText(text);
+    announce(done);
+  } catch {
+    announce("Non è stato possibile copiare: selezionare il testo e copiarlo a mano.");
+  }
+}
+document.getElementById("copy").addEventListener("click", () => {
+  if (page.lastAnswer) copyText(answerText(), "Risposta copiata.");
+});
+document.getElementById("share").addEventListener("click", () => {
+  if (!page.lastAnswer) return;
+  const link = location.href.replace(/#.*$/, "") + "#" + encodeURIComponent(page.lastAnswer.number);
+  copyText(link, "Link copiato.");
+});
+
+// A selection within the transcript copies as its text: one line for each line however many
+// parts it was laid out in, and none of the typeset numbers.
+document.addEventListener("copy", (event) => {
+  const selection = document.getSelection();
+  if (selection.rangeCount === 0 || selection.isCollapsed) return;
+  const range = selection.getRangeAt(0);
+  if (!transcript.contains(range.commonAncestorContainer)) return;
+  const copied = range.cloneContents();
+  for (const box of copied.querySelectorAll(".typeset")) box.remove();
+  const lines = [...copied.querySelectorAll(".line")];
+  const text = lines.length > 0 ? lines.map((line) => line.textContent).join("\n") : copied.textContent;
+  event.clipboardData.setData("text/plain", text);
+  event.preventDefault();
 });
 
 function mathNode(name, text) {
   const node = document.createElementNS("http://www.w3.org/1998/Math/MathML", name);
   if (text !== undefined) node.textContent = text;
   return node;
-}
-
-function fraction(numerator, denominator) {
-  const frac = mathNode("mfrac");
-  frac.append(numerator, mathNode("mn", denominator));
-  return frac;
 }
 
 function number(text) {
@@ -169,32 +452,66 @@ function number(text) {
   return row;
 }
 
-// (T-S)/D = N/D, or T/D, as a fraction of MathML.
-function typeset(parts) {
-  const [, whole, head, denominator, numerator] = parts;
+function fraction(numerator, denominator) {
+  const frac = mathNode("mfrac");
+  frac.append(numerator, number(denominator));
+  return frac;
+}
+
+// One piece of a chain, "= a/b" behind the first: a formula of its own, so that a chain too
+// wide for a phone wraps between its pieces.
+function piece(first, ...nodes) {
   const math = mathNode("math");
   // Inline, at the left, and yet at the size of a fraction set on a line of its own.
   math.setAttribute("displaystyle", "true");
   const row = mathNode("mrow");
-  if (head === undefined) {
-    row.append(fraction(number(whole), denominator));
-  } else {
-    const top = mathNode("mrow");
-    top.append(number(whole), mathNode("mo", "\u2212"));
-    if (head.startsWith("-")) {
-      const bracket = mathNode("mrow");
-      bracket.append(mathNode("mo", "("), number(head), mathNode("mo", ")"));
-      top.append(bracket);
-    } else {
-      top.append(number(head));
-    }
-    row.append(fraction(top, denominator), mathNode("mo", "="), fraction(number(numerator), denominator));
-  }
+  if (!first) row.append(mathNode("mo", "="));
+  row.append(...nodes);
   math.append(row);
+  return math;
+}
+
+// (T - S)/D = N/D, or S/D, then the fraction in lowest terms; or a fraction and its decimal,
+// the period under a bar as books mark it.
+function typeset(record) {
+  const pieces = [];
+  if (record.kind === "fraction") {
+    if (record.whole === "") {
+      pieces.push(piece(true, fraction(number(record.head), record.denominator)));
+    } else {
+      const top = mathNode("mrow");
+      top.append(number(record.whole), mathNode("mo", "\u2212"));
+      if (record.head.startsWith("-")) {
+        const bracket = mathNode("mrow");
+        bracket.append(mathNode("mo", "("), number(record.head), mathNode("mo", ")"));
+        top.append(bracket);
+      } else {
+        top.append(number(record.head));
+      }
+      pieces.push(piece(true, fraction(top, record.denominator)));
+      pieces.push(piece(false, fraction(number(record.numerator), record.denominator)));
+    }
+    if (record.reducedNumerator !== "") {
+      pieces.push(piece(false, fraction(number(record.reducedNumerator), record.reducedDenominator)));
+    }
+  } else if (record.kind === "decimal") {
+    pieces.push(piece(true, fraction(number(record.numerator), record.denominator)));
+    const digits = [number(record.integer)];
+    if (record.antiperiod !== "" || record.period !== "") {
+      digits.push(mathNode("mn", "." + record.antiperiod));
+    }
+    if (record.period !== "") {
+      const period = mathNode("mn", record.period);
+      period.setAttribute("class", "period");
+      digits.push(period);
+    }
+    pieces.push(piece(false, ...digits));
+  }
   const box = document.createElement("div");
   box.className = "typeset";
+  // The line above says it all in text: a screen reader reads that.
   box.setAttribute("aria-hidden", "true");
-  box.append(math);
+  box.append(...pieces);
   return box;
 }
 

@@ -246,4 +246,48 @@ TEST(ReadLine, WithoutRoomForTheEditorTheLineIsReadPlainly) {
   EXPECT_TRUE(edits.prompts.empty());
 }
 
+
+// A display sets the numbers below the text that gives them: the text goes out first. Without
+// one, nothing is asked of the dialogue and nothing changes.
+class FakeDisplay final : public MathDisplay {
+ public:
+  explicit FakeDisplay(const StringStreams& streams) : streams_(streams) {}
+  std::size_t longest_number() const override { return 40; }
+  void show_fraction(const FractionNumbers& fraction) override {
+    shown.push_back(streams_.output + "|" + std::string(fraction.numerator) + "/" +
+                    std::string(fraction.denominator));
+  }
+  void show_decimal(const DecimalNumbers& decimal) override {
+    shown.push_back(streams_.output + "|" + std::string(decimal.integer) + "." +
+                    std::string(decimal.antiperiod) + "(" + std::string(decimal.period) + ")");
+  }
+  std::vector<std::string> shown;
+
+ private:
+  const StringStreams& streams_;
+};
+
+TEST(MathDisplay, ShowsItsNumbersAfterTheTextWrittenSoFar) {
+  auto streams = std::make_unique<StringStreams>("", 1, false, false);
+  StringStreams& out = *streams;
+  auto display = std::make_unique<FakeDisplay>(out);
+  FakeDisplay& shown = *display;
+  Console console(std::move(streams), nullptr, nullptr, std::move(display));
+  EXPECT_EQ(console.longest_math_number(), 40u);
+  console.write("7/12 = 0.58(3)");
+  console.show_decimal({"7", "12", "0", "58", "3"});
+  console.write("\n(12-1)/9");
+  console.show_fraction({"12", "1", "11", "9", "", ""});
+  EXPECT_EQ(shown.shown, (std::vector<std::string>{"7/12 = 0.58(3)|0.58(3)",
+                                                   "7/12 = 0.58(3)\n(12-1)/9|11/9"}));
+}
+
+TEST(MathDisplay, WithoutOneTheTextAloneAndNoFlush) {
+  StringConsole strings("");
+  EXPECT_EQ(strings.console.longest_math_number(), 0u);
+  strings.console.write("x");
+  strings.console.show_fraction({"12", "1", "11", "9", "", ""});
+  EXPECT_EQ(strings.streams.writes, 0);
+}
+
 }  // namespace

@@ -123,6 +123,39 @@ void write_fraction_line(Out& out, const Numbers& numbers) {
   write_denominator(out, numbers.denominator());
 }
 
+// The fraction's numbers, each a text of its own, for the console's display where it has one
+// that sets the answer to a number text of `size` characters. No number is longer than the
+// text and a sign.
+template <typename Numbers>
+void show_fraction(Console& console, const Numbers& numbers, std::size_t size,
+                   const std::optional<LowestTerms>& reduced, bool negative) {
+  if (size > console.longest_math_number()) return;
+  std::string room(4 * (size + 2) + ShortText::kRoom, '\0');
+  ShortText out(&room[0]);
+  std::size_t start = 0;
+  const auto next = [&] {
+    const std::string_view piece(room.data() + start, out.size() - start);
+    start = out.size();
+    return piece;
+  };
+  FractionNumbers shown;
+  if (numbers.has_period()) numbers.whole(out);
+  shown.whole = next();
+  numbers.head(out);
+  shown.head = next();
+  if (numbers.has_period()) numbers.numerator(out);
+  shown.numerator = next();
+  write_denominator(out, numbers.denominator());
+  shown.denominator = next();
+  std::string reduced_numerator;
+  if (reduced) {
+    reduced_numerator = (negative && reduced->numerator != "0" ? "-" : "") + reduced->numerator;
+    shown.reduced_numerator = reduced_numerator;
+    shown.reduced_denominator = reduced->denominator;
+  }
+  console.show_fraction(shown);
+}
+
 // What the lowest terms and the explanation take of a well-formed number's fraction.
 struct FractionTerms {
   bool negative = false;       // the numerator's sign
@@ -164,18 +197,20 @@ void write_reduced_line(Console& console, bool negative, const std::optional<Low
   }
 }
 
-// The line below the fraction with -r, and the explanation behind an empty line with -s.
-void write_additions(Console& console, const FractionTerms& terms, const NumberOutline& outline,
-                     AnswerOptions options) {
-  std::optional<LowestTerms> reduced;
-  if (options.reduce) {
-    reduced = lowest_terms(terms.numerator, terms.period, terms.denominator);
-    write_reduced_line(console, terms.negative, reduced);
-  }
-  if (options.explain) {
-    console.write("\n\n");
-    console.write(explanation(outline, reduced ? &*reduced : nullptr));
-  }
+// The line below the fraction with -r; the fraction in lowest terms, where it was found.
+std::optional<LowestTerms> write_reduced(Console& console, const FractionTerms& terms,
+                                         AnswerOptions options) {
+  if (!options.reduce) return std::nullopt;
+  std::optional<LowestTerms> reduced = lowest_terms(terms.numerator, terms.period, terms.denominator);
+  write_reduced_line(console, terms.negative, reduced);
+  return reduced;
+}
+
+// The explanation of -s, behind an empty line.
+void write_explanation(Console& console, const NumberOutline& outline,
+                       const std::optional<LowestTerms>& reduced) {
+  console.write("\n\n");
+  console.write(explanation(outline, reduced ? &*reduced : nullptr));
 }
 
 std::string_view without_leading_zeros(std::string_view digits) {
@@ -222,13 +257,17 @@ bool write_decimal_answer(Console& console, std::string_view ins, const Fraction
   console.write(denominator);
   console.write(" = ");
   console.write(text);
-  if (options.reduce || options.explain) {
-    const std::optional<LowestTerms> reduced = lowest_terms_of(numerator, denominator);
-    if (options.reduce) write_reduced_line(console, negative, reduced);
-    if (options.explain) {
-      console.write("\n\n");
-      console.write(decimal_explanation(reduced ? &*reduced : nullptr, decimal));
-    }
+  std::optional<LowestTerms> reduced;
+  if (options.reduce || options.explain) reduced = lowest_terms_of(numerator, denominator);
+  if (options.reduce) write_reduced_line(console, negative, reduced);
+  if (decimal.end == ExpansionEnd::kProved && text.size() <= console.longest_math_number()) {
+    const std::string integer = sign + decimal.integer;
+    const std::string shown_numerator = sign + std::string(numerator);
+    console.show_decimal({shown_numerator, denominator, integer, decimal.antiperiod, decimal.period});
+  }
+  if (options.explain) {
+    console.write("\n\n");
+    console.write(decimal_explanation(reduced ? &*reduced : nullptr, decimal));
   }
   return true;
 }
@@ -245,15 +284,20 @@ bool write_answer(Console& console, LineText line, AnswerOptions options) {
       write_components(text, number->integer, number->antiper, number->period);
       write_fraction_line(text, ShortNumbers{number->fraction});
       console.commit(text.size());
+      FractionTerms terms;
+      std::optional<LowestTerms> reduced;
+      const ShortFraction& fraction = number->fraction;
       if (additions) {
-        const ShortFraction& fraction = number->fraction;
         const std::uint64_t magnitude =
             fraction.has_period ? fraction.val_tutto - fraction.val_sott : fraction.val_sott;
-        const FractionTerms terms{fraction.negative && magnitude > 0, std::to_string(magnitude),
-                                  fraction.has_period ? number->period : std::string_view(),
-                                  fraction.val_denom};
-        write_additions(console, terms,
-                        outline_of(ins, number->antiper, number->period, fraction.has_period), options);
+        terms = {fraction.negative && magnitude > 0, std::to_string(magnitude),
+                 fraction.has_period ? number->period : std::string_view(), fraction.val_denom};
+        reduced = write_reduced(console, terms, options);
+      }
+      show_fraction(console, ShortNumbers{fraction}, ins.size(), reduced, terms.negative);
+      if (options.explain) {
+        write_explanation(console, outline_of(ins, number->antiper, number->period, fraction.has_period),
+                          reduced);
       }
       return true;
     }
@@ -275,8 +319,9 @@ bool write_answer(Console& console, LineText line, AnswerOptions options) {
   // The component lines are out: the digits may now be joined in the line itself.
   const Fraction fraction = fraction_in_place(line.data, ins.size());
   write_fraction_line(console, LongNumbers{fraction});
+  FractionTerms terms;
+  std::optional<LowestTerms> reduced;
   if (additions) {
-    FractionTerms terms;
     terms.denominator = fraction.val_denom;
     if (fraction.has_period) {
       difference(fraction.val_tutto, fraction.val_sott,
@@ -288,8 +333,10 @@ bool write_answer(Console& console, LineText line, AnswerOptions options) {
       terms.negative = fraction.val_sott.negative;
       terms.numerator = std::string(fraction.val_sott.digits);
     }
-    write_additions(console, terms, outline, options);
+    reduced = write_reduced(console, terms, options);
   }
+  show_fraction(console, LongNumbers{fraction}, ins.size(), reduced, terms.negative);
+  if (options.explain) write_explanation(console, outline, reduced);
   return true;
 }
 

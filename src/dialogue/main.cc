@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <new>
 #include <string>
 #include <string_view>
@@ -16,9 +18,19 @@ int fail(const char* cause) {
   return 1;
 }
 
+// A terminate with no exception under way is one whose exception could not even be allocated:
+// the memory ran out where a bad_alloc was to be thrown. Anything else is a fault of the program
+// and aborts as it would.
+[[noreturn]] void out_of_memory_at_throw() {
+  if (std::current_exception() != nullptr) std::abort();
+  std::fputs("frazione: memoria esaurita\n", stderr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(out_of_memory_at_throw);
   std::unique_ptr<Console> console;
   int status = 0;
   try {
