@@ -10,7 +10,9 @@
 
 #if defined(FRAZIONE_GMP)
 #include <boost/multiprecision/gmp.hpp>
-using BigInteger = boost::multiprecision::mpz_int;
+// Without expression templates, as Boost's own integer is: every operation gives a value.
+using BigInteger = boost::multiprecision::number<boost::multiprecision::gmp_int,
+                                                 boost::multiprecision::et_off>;
 #else
 #include <boost/multiprecision/cpp_int.hpp>
 using BigInteger = boost::multiprecision::cpp_int;

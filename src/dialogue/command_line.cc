@@ -76,18 +76,18 @@ CommandLine parse_command_line(const std::vector<std::string_view>& arguments) {
   CommandLine command;
   bool options_over = false;
   for (std::string_view argument : arguments) {
-    if (options_over) {
+    const bool is_option = !options_over && argument.size() >= 2 && argument[0] == '-' &&
+                           (argument[1] == '-' || is_letter(argument[1]));
+    if (!is_option) {
       command.numbers.push_back(argument);
     } else if (argument == "--") {
       options_over = true;
-    } else if (argument.substr(0, 2) == "--") {
+    } else if (argument[1] == '-') {
       if (take(long_option(argument), std::string(argument), command)) return decided(command);
-    } else if (argument.size() >= 2 && argument[0] == '-' && is_letter(argument[1])) {
+    } else {
       for (char letter : argument.substr(1)) {
         if (take(short_option(letter), std::string{'-', letter}, command)) return decided(command);
       }
-    } else {
-      command.numbers.push_back(argument);
     }
   }
   command.action =
