@@ -135,6 +135,13 @@ std::size_t skip_digits(std::string_view text, std::size_t from) {
   return i;
 }
 
+std::size_t skip_zeros(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+  while (i + 8 <= text.size() && load_word(text.data() + i) == kEveryByte * '0') i += 8;
+  while (i < text.size() && text[i] == '0') ++i;
+  return i;
+}
+
 DecimalView parse_decimal(std::string_view text) {
   std::size_t i = skip_white_space(text, 0);
   bool negative = false;
@@ -142,8 +149,7 @@ DecimalView parse_decimal(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  while (i + 8 <= text.size() && load_word(text.data() + i) == kEveryByte * '0') i += 8;
-  while (i < text.size() && text[i] == '0') ++i;
+  i = skip_zeros(text, i);
   const std::size_t first = i;
   i = skip_digits(text, i);
   DecimalView value;

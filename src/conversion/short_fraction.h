@@ -1,6 +1,6 @@
-// Short numbers in one pass: for the many numbers whose digits fit in 64 bits, the components
-// and the values of the fraction read in a single scan of the text, the same that the general
-// route gives, without splitting, checking, joining or parsing it again.
+// Short numbers in machine words: for the many numbers whose digits fit in 64 bits, the values of
+// the fraction read from the number's shape into machine words, the same that the general route
+// gives, without joining the digits or reading them as decimal texts.
 #ifndef FRAZIONE_CONVERSION_SHORT_FRACTION_H_
 #define FRAZIONE_CONVERSION_SHORT_FRACTION_H_
 
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "conversion/fraction.h"
+#include "conversion/split.h"
 
 /// A fraction whose values fit in 64 bits: `val_tutto` and `val_sott` are magnitudes, negative
 /// both when `negative` is set (a zero has no sign all the same).
@@ -29,9 +30,9 @@ struct ShortNumber {
   ShortFraction fraction;
 };
 
-/// `numero` read in one pass when it is well formed (`is_well_formed`) and the digits of its
-/// `tutto` from the first significant one on are at most 19; nothing otherwise, and the general
-/// route answers it.
-std::optional<ShortNumber> read_short_number(std::string_view numero);
+/// `numero`, whose shape is `shape`, read into machine words when it is well formed and holds at
+/// most 19 digits in all, leading zeros included; nothing otherwise, and the general route
+/// answers it.
+std::optional<ShortNumber> read_short_number(std::string_view numero, const NumberShape& shape);
 
 #endif  // FRAZIONE_CONVERSION_SHORT_FRACTION_H_

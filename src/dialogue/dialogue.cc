@@ -118,9 +118,10 @@ void write_fraction_line(Out& out, const Numbers& numbers) {
 
 bool write_answer(Console& console, LineText line) {
   const std::string_view ins = number_text(line.view());
+  const NumberShape shape = read_shape(ins);
   // A short number whose digits fit in machine words is answered in one piece of text.
   if (ins.size() <= ShortText::kLongestNumber) {
-    if (const std::optional<ShortNumber> number = read_short_number(ins)) {
+    if (const std::optional<ShortNumber> number = read_short_number(ins, shape)) {
       ShortText text(console.claim(ShortText::kRoom));
       write_components(text, number->integer, number->antiper, number->period);
       write_fraction_line(text, ShortNumbers{number->fraction});
@@ -128,18 +129,14 @@ bool write_answer(Console& console, LineText line) {
       return true;
     }
   }
-  const std::string_view integer = intero(ins);
-  const std::string_view antiper = antiperiodo(ins);
-  const std::string_view period = periodo(ins);
-  const bool well_formed = is_well_formed(ins);
-  write_components(console, integer, antiper, period);
-  if (well_formed) {
+  write_components(console, intero(ins, shape), antiperiodo(ins, shape), periodo(ins, shape));
+  if (shape.well_formed) {
     // The component lines are out: the digits may now be joined in the line itself.
-    write_fraction_line(console, LongNumbers{fraction_in_place(line.data, ins.size())});
+    write_fraction_line(console, LongNumbers{fraction_in_place(line.data, shape)});
   } else {
     console.write(kInvalidNotice);
   }
-  return well_formed;
+  return shape.well_formed;
 }
 
 void run_dialogue(Console& console) {
