@@ -50,12 +50,25 @@ void BM_ShortNumberInWords(benchmark::State& state) {
   const std::string numero = "12.3(45)";
   for (auto _ : state) {
     const NumberShape shape = read_shape(numero);
-    benchmark::DoNotOptimize(read_short_number(numero, shape));
+    ShortNumber number;
+    benchmark::DoNotOptimize(read_short_number(numero, shape, number));
+    benchmark::DoNotOptimize(number);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * numero.size()));
 }
 BENCHMARK(BM_ShortNumberInWords);
 
+// The one scan of a short number alone, which both routes begin with.
+void BM_ShortNumberShape(benchmark::State& state) {
+  const std::string numero = "12.3(45)";
+  for (auto _ : state) {
+    const NumberShape shape = read_shape(numero);
+    benchmark::DoNotOptimize(shape);
+  }
+}
+BENCHMARK(BM_ShortNumberShape);
+
 }  // namespace
+
 
 BENCHMARK_MAIN();

@@ -7,8 +7,8 @@ constexpr std::size_t kMostDigits = 19;
 
 }  // namespace
 
-std::optional<ShortNumber> read_short_number(std::string_view numero, const NumberShape& shape) {
-  if (!shape.well_formed) return {};
+bool read_short_number(std::string_view numero, const NumberShape& shape, ShortNumber& number) {
+  if (!shape.well_formed) return false;
   const bool has_dot = shape.dot != NumberShape::kAbsent;
   const bool has_open = shape.open != NumberShape::kAbsent;
   const std::size_t integer_end = has_dot ? shape.dot : shape.size;
@@ -16,14 +16,13 @@ std::optional<ShortNumber> read_short_number(std::string_view numero, const Numb
   const std::size_t period_size = has_open ? shape.period_end() - shape.open - 1 : 0;
   // More than 19 digits in all may not fit: such a number takes the general route, leading
   // zeros or not.
-  if (integer_end - shape.integer_digits + antiper_size + period_size > kMostDigits) return {};
+  if (integer_end - shape.integer_digits + antiper_size + period_size > kMostDigits) return false;
   std::uint64_t value = 0;
   auto read = [&numero, &value](std::size_t from, std::size_t size) {
     for (const char* p = numero.data() + from, *end = p + size; p < end; ++p) {
       value = value * 10 + static_cast<unsigned>(*p - '0');
     }
   };
-  ShortNumber number;
   ShortFraction& fraction = number.fraction;
   number.integer = intero(numero, shape);
   number.antiper = antiperiodo(numero, shape);
@@ -37,6 +36,6 @@ std::optional<ShortNumber> read_short_number(std::string_view numero, const Numb
   fraction.val_denom.zeros = antiper_size;
   // A period of zeros is none.
   fraction.has_period = !shape.zero_period;
-  if (fraction.has_period) fraction.val_denom.nines = period_size;
-  return number;
+  fraction.val_denom.nines = fraction.has_period ? period_size : 0;
+  return true;
 }

@@ -4,24 +4,39 @@
 
 namespace {
 
-// The fallbacks of a zero integer part.
-constexpr std::string_view kZero = "0";
-constexpr std::string_view kMinusZero = "-0";
-
-// The text between `opening` and the `closing` behind it (or the end), the first of each or
-// absent, with the fallback when neither is there and the empty text when only `closing` is.
-std::string_view between(std::string_view numero, std::size_t opening, std::size_t closing) {
-  if (opening == NumberShape::kAbsent) {
-    return closing == NumberShape::kAbsent ? kVuoto : std::string_view();
-  }
-  if (closing == NumberShape::kAbsent || closing < opening) return numero.substr(opening + 1);
-  return numero.substr(opening + 1, closing - opening - 1);
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Most runs of digits are a few long: they are stepped through here, byte by byte, and only a
+// longer one is left to skip_zeros and skip_digits, which take it many bytes a step.
+constexpr std::size_t kShortRun = 16;
+
+// The end of the run of digits at `i`, with `zero` set when they are all zeros, or none.
+std::size_t digit_run(std::string_view numero, std::size_t i, bool& zero) {
+  const std::size_t size = numero.size();
+  const std::size_t stop = size - i > kShortRun ? i + kShortRun : size;
+  unsigned nonzero = 0;
+  for (; i < stop; ++i) {
+    const unsigned digit = static_cast<unsigned char>(numero[i]) - 48u;
+    if (digit > 9) break;
+    nonzero |= digit;
+  }
+  if (i == stop && i < size) {
+    if (nonzero == 0) {
+      i = skip_zeros(numero, i);
+      nonzero = i < size && is_digit(numero[i]) ? 1 : 0;
+    }
+    i = skip_digits(numero, i);
+  }
+  zero = nonzero == 0;
+  return i;
+}
 
 }  // namespace
 
+// Compiled in one piece, so that the runs of a short number cost no calls.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
 NumberShape read_shape(std::string_view numero) {
   NumberShape shape;
   const std::size_t size = numero.size();
@@ -33,17 +48,14 @@ NumberShape read_shape(std::string_view numero) {
     ++i;
   }
   shape.integer_digits = i;
-  i = skip_zeros(numero, i);
-  shape.zero_integer = i == size || !is_digit(numero[i]);
-  i = skip_digits(numero, i);
+  i = digit_run(numero, i, shape.zero_integer);
   if (i < size && numero[i] == '.') {
     shape.dot = i;
-    i = skip_digits(numero, i + 1);
+    bool zero_antiper;
+    i = digit_run(numero, i + 1, zero_antiper);
     if (i < size && numero[i] == '(') {
       shape.open = i;
-      const std::size_t period = skip_zeros(numero, i + 1);
-      shape.zero_period = period == size || !is_digit(numero[period]);
-      i = skip_digits(numero, period);
+      i = digit_run(numero, i + 1, shape.zero_period);
       if (i < size && numero[i] == ')') shape.close = i++;
     }
   }
@@ -55,20 +67,6 @@ NumberShape read_shape(std::string_view numero) {
     if (shape.close == NumberShape::kAbsent) shape.close = numero.find(')', i);
   }
   return shape;
-}
-
-std::string_view intero(std::string_view numero, const NumberShape& shape) {
-  if (!shape.zero_integer) return numero.substr(0, shape.dot);
-  // A zero integer part keeps its minus: -0.5 is not 0.5.
-  return shape.negative ? kMinusZero : kZero;
-}
-
-std::string_view antiperiodo(std::string_view numero, const NumberShape& shape) {
-  return between(numero, shape.dot, shape.open);
-}
-
-std::string_view periodo(std::string_view numero, const NumberShape& shape) {
-  return between(numero, shape.open, shape.close);
 }
 
 std::string_view intero(std::string_view numero) { return intero(numero, read_shape(numero)); }

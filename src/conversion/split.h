@@ -16,6 +16,9 @@
 
 /// What stands for an absent antiperiod or period.
 inline constexpr std::string_view kVuoto = " ";
+/// What stands for an integer part of value 0, and for one that begins with a "-".
+inline constexpr std::string_view kZero = "0";
+inline constexpr std::string_view kMinusZero = "-0";
 
 /// Where the parts of a number text stand, found in one scan of it.
 struct NumberShape {
@@ -45,19 +48,38 @@ NumberShape read_shape(std::string_view numero);
 
 /// The integer text: what stands ahead of the first ".". When its decimal value is 0 it is "0",
 /// or "-0" when that zero part begins, behind its leading white space, with a "-".
-std::string_view intero(std::string_view numero, const NumberShape& shape);
+inline std::string_view intero(std::string_view numero, const NumberShape& shape) {
+  if (!shape.zero_integer) return numero.substr(0, shape.dot);
+  // A zero integer part keeps its minus: -0.5 is not 0.5.
+  return shape.negative ? kMinusZero : kZero;
+}
 std::string_view intero(std::string_view numero);
+
+/// The text between `opening` and the `closing` behind it, the first of each or absent, up to
+/// the end when `closing` is absent or ahead of `opening`: `kVuoto` when neither is there and
+/// the empty text when only `closing` is.
+inline std::string_view component_between(std::string_view numero, std::size_t opening, std::size_t closing) {
+  if (opening == NumberShape::kAbsent) {
+    return closing == NumberShape::kAbsent ? kVuoto : std::string_view();
+  }
+  if (closing == NumberShape::kAbsent || closing < opening) return numero.substr(opening + 1);
+  return numero.substr(opening + 1, closing - opening - 1);
+}
 
 /// The antiperiod text: what stands behind the first "." up to the first "(" behind it, or up to
 /// the end when no "(" follows the ".". A single space " " when the text holds neither "." nor
 /// "("; empty when it holds a "(" but no ".".
-std::string_view antiperiodo(std::string_view numero, const NumberShape& shape);
+inline std::string_view antiperiodo(std::string_view numero, const NumberShape& shape) {
+  return component_between(numero, shape.dot, shape.open);
+}
 std::string_view antiperiodo(std::string_view numero);
 
 /// The period text: what stands behind the first "(" up to the first ")" behind it, or up to the
 /// end when no ")" follows the "(". A single space " " when the text holds neither "(" nor ")";
 /// empty when it holds a ")" but no "(". What follows the closing ")" belongs to no component.
-std::string_view periodo(std::string_view numero, const NumberShape& shape);
+inline std::string_view periodo(std::string_view numero, const NumberShape& shape) {
+  return component_between(numero, shape.open, shape.close);
+}
 std::string_view periodo(std::string_view numero);
 
 /// Whether `numero` has the form the program asks for: optional white space, an optional "+" or

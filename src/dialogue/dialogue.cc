@@ -1,7 +1,6 @@
 #include "dialogue/dialogue.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +113,19 @@ void write_fraction_line(Out& out, const Numbers& numbers) {
   write_denominator(out, numbers.denominator());
 }
 
+// The answer to a short number gathered in the `size` bytes at `room`: its length, or 0 when it
+// did not fit. Compiled in one piece, so that the text's length and room stay in registers rather
+// than being read back from memory after every byte stored.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
+std::size_t gather_short_answer(char* room, std::size_t size, const ShortNumber& number) {
+  ShortText text(room, size);
+  write_components(text, number.integer, number.antiper, number.period);
+  write_fraction_line(text, ShortNumbers{number.fraction});
+  return text.fits() ? text.size() : 0;
+}
+
 }  // namespace
 
 bool write_answer(Console& console, LineText line) {
@@ -121,12 +133,15 @@ bool write_answer(Console& console, LineText line) {
   const NumberShape shape = read_shape(ins);
   // A short number whose digits fit in machine words is answered in one piece of text.
   if (ins.size() <= ShortText::kLongestNumber) {
-    if (const std::optional<ShortNumber> number = read_short_number(ins, shape)) {
-      ShortText text(console.claim(ShortText::kRoom));
-      write_components(text, number->integer, number->antiper, number->period);
-      write_fraction_line(text, ShortNumbers{number->fraction});
-      console.commit(text.size());
-      return true;
+    ShortNumber number;
+    if (read_short_number(ins, shape, number)) {
+      // An answer that did not fit has not been handed on: the general route gives it.
+      const std::size_t size =
+          gather_short_answer(console.claim(ShortText::kRoom), ShortText::kRoom, number);
+      if (size > 0) {
+        console.commit(size);
+        return true;
+      }
     }
   }
   write_components(console, intero(ins, shape), antiperiodo(ins, shape), periodo(ins, shape));

@@ -174,10 +174,12 @@ std::string check_answer(std::string_view numero, std::string_view answer) {
 }
 
 std::string check_short_number(std::string_view numero) {
-  const std::optional<ShortNumber> number = read_short_number(numero, read_shape(numero));
+  ShortNumber short_number;
+  const ShortNumber* number =
+      read_short_number(numero, read_shape(numero), short_number) ? &short_number : nullptr;
   std::size_t digits = 0;
   for (char c : numero) digits += is_digit(c) ? 1 : 0;
-  if (!number) {
+  if (number == nullptr) {
     return is_well_formed(numero) && digits <= 19 ? "a short number was not read" : "";
   }
   if (!is_well_formed(numero)) return "a malformed number was read";
