@@ -70,5 +70,4 @@ BENCHMARK(BM_ShortNumberShape);
 
 }  // namespace
 
-
 BENCHMARK_MAIN();
