@@ -43,7 +43,7 @@ bool sixty_four_digits(const char* p) {
   const __m128i zero = _mm_set1_epi8('0');
   const __m128i nine = _mm_set1_epi8(9);
   __m128i digits = _mm_set1_epi8(-1);
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     __m128i bytes;
     std::memcpy(&bytes, p + 16 * k, sizeof bytes);
     // A digit less '0' is 0 to 9, unsigned, and so its own minimum with 9.
@@ -53,7 +53,7 @@ bool sixty_four_digits(const char* p) {
   return _mm_movemask_epi8(digits) == 0xFFFF;
 #else
   Word high_bits = 0;
-  for (int k = 0; k < 8; ++k) {
+  for (std::size_t k = 0; k < 8; ++k) {
     const Word values = load_word(p + 8 * k) ^ (kEveryByte * '0');
     high_bits |= (values + kEveryByte * 0x76) | values;
   }
