@@ -11,7 +11,7 @@
 
 namespace {
 
-// The general route: the components, the form, then the digits joined in place in the line, here
+// The general route: the shape, the components, then the digits joined in place in the line, here
 // a copy of the number, made outside the clock where it is long (stopping the clock costs more
 // than copying a short one).
 void convert(benchmark::State& state, const std::string& numero) {
@@ -21,12 +21,12 @@ void convert(benchmark::State& state, const std::string& numero) {
     if (long_number) state.PauseTiming();
     line.assign(numero);
     if (long_number) state.ResumeTiming();
-    benchmark::DoNotOptimize(intero(line));
-    benchmark::DoNotOptimize(antiperiodo(line));
-    benchmark::DoNotOptimize(periodo(line));
-    const bool well_formed = is_well_formed(line);
-    benchmark::DoNotOptimize(well_formed);
-    const Fraction fraction = fraction_in_place(&line[0], line.size());
+    const NumberShape shape = read_shape(line);
+    benchmark::DoNotOptimize(intero(line, shape));
+    benchmark::DoNotOptimize(antiperiodo(line, shape));
+    benchmark::DoNotOptimize(periodo(line, shape));
+    benchmark::DoNotOptimize(shape.well_formed);
+    const Fraction fraction = fraction_in_place(&line[0], shape);
     std::size_t written = 0;
     difference(fraction.val_tutto, fraction.val_sott,
                [&written](std::string_view piece) { written += piece.size(); });
@@ -42,16 +42,31 @@ void BM_Conversion(benchmark::State& state) {
 BENCHMARK(BM_Conversion)->RangeMultiplier(10)->Range(1000, 10000000)->Unit(benchmark::kMillisecond);
 
 // A short number, as most users type them: the cost of one cycle's conversion, by the general
-// route and by the one pass that the dialogue takes for it.
+// route and by the machine words that the dialogue takes for it.
 void BM_ShortNumber(benchmark::State& state) { convert(state, "12.3(45)"); }
 BENCHMARK(BM_ShortNumber);
 
-void BM_ShortNumberOnePass(benchmark::State& state) {
+void BM_ShortNumberInWords(benchmark::State& state) {
   const std::string numero = "12.3(45)";
-  for (auto _ : state) benchmark::DoNotOptimize(read_short_number(numero));
+  for (auto _ : state) {
+    const NumberShape shape = read_shape(numero);
+    ShortNumber number;
+    benchmark::DoNotOptimize(read_short_number(numero, shape, number));
+    benchmark::DoNotOptimize(number);
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * numero.size()));
 }
-BENCHMARK(BM_ShortNumberOnePass);
+BENCHMARK(BM_ShortNumberInWords);
+
+// The one scan of a short number alone, which both routes begin with.
+void BM_ShortNumberShape(benchmark::State& state) {
+  const std::string numero = "12.3(45)";
+  for (auto _ : state) {
+    const NumberShape shape = read_shape(numero);
+    benchmark::DoNotOptimize(shape);
+  }
+}
+BENCHMARK(BM_ShortNumberShape);
 
 }  // namespace
 

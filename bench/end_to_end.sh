@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Times the built program against the I/O floor on this machine, in one run:
+# Times the built program against two floors on this machine, in one run:
 #   (a) one number, "0." + N ones + "(" + N sevens + ")", for N = 10^6 and 10^7;
-#   (b) 200,000 short numbers, 12.3(45), joined by Space keys.
-# The floor is `cat` of a file that holds exactly the expected output, written to a file just as
-# the program's output is. The program's output is checked once against that file. Every timed
-# run writes a fresh output file: the old one is removed before the clock starts, for the program
-# and the floor alike. Program and floor take turns, round by round, and the figure is the
-# median of the rounds' ratios.
+#   (b) 200,000 short numbers joined by Space keys: 12.3(45) again and again, and varied ones,
+#       %d.%d(%d) of i % 977, i % 89 and i % 7 + 1 for the i-th;
+#   start-up: the dialogue on an empty input, against `cat /dev/null`.
+# The floors: `cat` of a file that holds exactly the expected output, an in-kernel copy that
+# reads no input; and the true floor, bench/true_floor.cc, which reads the same input in blocks
+# of 128 KiB and writes as many bytes as the expected output from a buffer of 1 MiB, which no
+# converter can beat. The program's outputs are checked once against the expected files. Every
+# timed run writes a fresh output file: the old one is removed before the clock starts, for the
+# program and the floors alike. Program and floors take turns, round by round, and each figure is
+# the median of the rounds' ratios.
 #
-# Usage: bench/end_to_end.sh [PROGRAM [WORK_DIR]]   (needs GNU time)
+# Usage: bench/end_to_end.sh [PROGRAM [WORK_DIR]]   (needs GNU time and a C++ compiler, $CXX or c++)
 set -euo pipefail
 program=$(realpath "${1:-build/frazione}")
+source_dir=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 work=${2:-$(mktemp -d)}
 mkdir -p "$work"
 cd "$work"
+
+"${CXX:-c++}" -std=c++17 -O2 -o true_floor "$source_dir/true_floor.cc"
+true_floor=$(realpath true_floor)
 
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 
@@ -42,18 +50,37 @@ make_batch() {
   awk -v n="$n" -v s="$cycle" 'BEGIN { ORS = ""; for (i = 0; i < n; i++) print s }' > "batch-$n.expected"
 }
 
+# (b), varied: I.A(P) with a one-digit period P of 1 to 7 is (IAP-IA)/9 followed by one zero per
+# digit of A, where IAP and IA are the digits read as whole numbers, leading zeros dropped.
+make_varied() {
+  local n=$1
+  awk -v n="$n" 'BEGIN { ORS = ""; for (i = 0; i < n; i++) printf "%s%d.%d(%d)\n", i ? " " : "", i % 977, i % 89, i % 7 + 1; print "q" }' > "varied-$n.in"
+  awk -v n="$n" -v prompt="$prompt" -v menu="$menu" 'BEGIN {
+    ORS = ""
+    for (i = 0; i < n; i++) {
+      a = sprintf("%d", i % 89); ia = sprintf("%d%s", i % 977, a); iap = ia (i % 7 + 1)
+      d = "9"; for (k = 0; k < length(a); k++) d = d "0"
+      printf "%s\nIntero : %d\nAntiperiodo : %s\nPeriodo : %d\n\nFrazione generatrice = (%d-%d)/%s = %d/%s%s",
+             prompt, i % 977, a, i % 7 + 1, iap + 0, ia + 0, d, iap - ia, d, menu
+    }
+  }' > "varied-$n.expected"
+}
+
 make_long 1000000
 make_long 10000000
 make_batch 200000
+make_varied 200000
+: > empty.in
+printf "$prompt"'\n' > empty.expected
 
-for name in long-1000000 long-10000000 batch-200000; do
+for name in long-1000000 long-10000000 batch-200000 varied-200000 empty; do
   "$program" < "$name.in" > "$name.out"
   if ! cmp -s "$name.out" "$name.expected"; then
     echo "end_to_end.sh: $name: the output differs from the expected output" >&2
     exit 1
   fi
 done
-echo "outputs: all three equal the expected files"
+echo "outputs: all five equal the expected files"
 
 # One timed run of a command line, in milliseconds: the output file is removed before the clock
 # starts, so each run writes a fresh one.
@@ -65,38 +92,55 @@ time_once() {
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) * 1000 }'
 }
 
-# Interleaved rounds of the program and its floor, so that both meet the same state of a shared
-# machine; prints the median program time, the median floor time and the median of the per-round
-# ratios.
+# Interleaved rounds of the program and its floors, so that all meet the same state of a shared
+# machine; prints the median times of the program, the cat floor and the true floor, and the
+# medians of the per-round ratios of the program to each floor. Without a true floor, its
+# figures are those of the cat floor.
 compare() {
-  local program_run=$1 floor_run=$2 rounds=$3 times=()
-  for _ in 1 2 3; do time_once "$program_run" >/dev/null; time_once "$floor_run" >/dev/null; done
+  local program_run=$1 cat_run=$2 true_run=${3:-$2} rounds=$4 times=()
+  for _ in 1 2 3; do
+    time_once "$program_run" >/dev/null; time_once "$cat_run" >/dev/null; time_once "$true_run" >/dev/null
+  done
   for ((i = 0; i < rounds; i++)); do
-    local p f
+    local p c t
     p=$(time_once "$program_run")
-    f=$(time_once "$floor_run")
-    times+=("$p $f")
+    c=$(time_once "$cat_run")
+    t=$(time_once "$true_run")
+    times+=("$p $c $t")
   done
   printf '%s\n' "${times[@]}" | awk '
-    { p[NR] = $1; f[NR] = $2; r[NR] = $1 / $2 }
-    function median(a, n,   i, j, t) {
-      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    { p[NR] = $1; c[NR] = $2; t[NR] = $3; rc[NR] = $1 / $2; rt[NR] = $1 / $3 }
+    function median(a, n,   i, j, x) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }
       return a[int((n + 1) / 2)]
     }
-    END { printf "%.1f %.1f %.2f\n", median(p, NR), median(f, NR), median(r, NR) }'
+    END { printf "%.1f %.1f %.1f %.2f %.2f\n", median(p, NR), median(c, NR), median(t, NR), median(rc, NR), median(rt, NR) }'
 }
 
-read -r a7 a7f ra < <(compare "\"$program\" < long-10000000.in > run.out" "cat long-10000000.expected > run.out" 21)
-read -r b bf rb < <(compare "\"$program\" < batch-200000.in > run.out" "cat batch-200000.expected > run.out" 21)
-read -r a6 _ _ < <(compare "\"$program\" < long-1000000.in > run.out" "cat long-1000000.expected > run.out" 21)
+# The program on NAME.in against both floors.
+compare_case() {
+  local name=$1 rounds=$2
+  compare "\"$program\" < $name.in > run.out" "cat $name.expected > run.out" \
+          "\"$true_floor\" $(stat -c %s "$name.expected") < $name.in > run.out" "$rounds"
+}
+
+read -r a7 a7c a7t a7rc a7rt < <(compare_case long-10000000 21)
+read -r b bc bt brc brt < <(compare_case batch-200000 21)
+read -r v vc vt vrc vrt < <(compare_case varied-200000 21)
+read -r a6 _ _ _ _ < <(compare_case long-1000000 21)
+read -r s sc _ src _ < <(compare "\"$program\" < empty.in > run.out" "cat /dev/null > run.out" "" 101)
 rm -f run.out
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 peak_kib=$(/usr/bin/time -f %M "$program" < long-10000000.in 2>&1 > /dev/null)
 input_bytes=$(stat -c %s long-10000000.in)
 
-printf '\n%-46s %10s %10s %8s %6s\n' "case" "program" "floor" "ratio" "goal"
-printf '%-46s %8s ms %8s ms %8s %6s\n' "(a) 10^7 + 10^7 digits, 20 MB in, 110 MB out" "$a7" "$a7f" "$ra" "<= 1.3"
-printf '%-46s %8s ms %8s ms %8s %6s\n' "(b) 200,000 numbers 12.3(45)" "$b" "$bf" "$rb" "<= 1.7"
-printf '%-46s %8s ms %11s %8s %6s\n' "(a) growth from 10^6 to 10^7 digits" "$a6" "" "$(ratio "$a7" "$a6")" "<= 11"
-printf '%-46s %8s MiB %10s %8s %6s\n' "(a) peak memory per input byte" "$((peak_kib / 1024))" "" "$(ratio "$((peak_kib * 1024))" "$input_bytes")" "<= 1.3"
+row() { printf '%-40s %9s %9s %9s %7s %7s %7s\n' "$@"; }
+echo
+row "case" "program" "cat" "true" "/cat" "/true" "goal"
+row "(a) 10^7 + 10^7 digits, 20 MB in" "$a7 ms" "$a7c ms" "$a7t ms" "$a7rc" "$a7rt" "<= 1.3"
+row "(b) 200,000 numbers 12.3(45)" "$b ms" "$bc ms" "$bt ms" "$brc" "$brt" ""
+row "(b) 200,000 varied numbers" "$v ms" "$vc ms" "$vt ms" "$vrc" "$vrt" "<= 1.3"
+row "start-up, against cat /dev/null" "$s ms" "$sc ms" "" "$src" "" "<= 1.25"
+row "(a) growth from 10^6 to 10^7 digits" "$a6 ms" "" "" "$(ratio "$a7" "$a6")" "" "<= 11"
+row "(a) peak memory per input byte" "$((peak_kib / 1024)) MiB" "" "" "$(ratio "$((peak_kib * 1024))" "$input_bytes")" "" "<= 1.3"

@@ -26,6 +26,10 @@ std::size_t skip_white_space(std::string_view text, std::size_t from);
 /// the length of `text` when there is none.
 std::size_t skip_digits(std::string_view text, std::size_t from);
 
+/// The index of the first character at or after `from` in `text` that is not a "0", or the length
+/// of `text` when there is none.
+std::size_t skip_zeros(std::string_view text, std::size_t from);
+
 /// The decimal value of `text`, read the way strtol reads base 10 but with no range limit:
 /// leading white space is skipped, one "+" or "-" may follow directly ahead of the digits, and then
 /// every digit up to the first character that is not one is read. A text with no digit there has

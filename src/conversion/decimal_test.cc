@@ -53,6 +53,32 @@ TEST(DecimalView, ReadsSignAndEveryDigit) {
   }
 }
 
+// A long run of digits is scanned 64 and 8 bytes a step: its end is found wherever it falls
+// against those steps, for every character that is not a digit, and from any start.
+TEST(SkipDigits, FindsTheEndOfARunWhereverItFalls) {
+  for (char stop : {'/', ':', '.', '(', ' ', '\0', '\x80', '\xff', '\xb0', '\xb9'}) {
+    for (std::size_t end = 0; end <= 200; ++end) {
+      std::string text(260, '7');
+      text[end] = stop;
+      for (std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{63}}) {
+        if (from > end) continue;
+        ASSERT_EQ(skip_digits(text, from), end) << "stop " << int(stop) << " from " << from;
+      }
+    }
+  }
+  EXPECT_EQ(skip_digits(std::string(300, '0'), 0), 300u);
+  EXPECT_EQ(skip_digits("", 0), 0u);
+}
+
+TEST(SkipZeros, FindsTheFirstOtherCharacter) {
+  for (std::size_t end = 0; end <= 40; ++end) {
+    std::string text(50, '0');
+    text[end] = '1';
+    EXPECT_EQ(skip_zeros(text, 0), end);
+  }
+  EXPECT_EQ(skip_zeros("000", 0), 3u);
+}
+
 std::string difference_of(const std::string& whole, const std::string& head,
                           std::size_t* pieces = nullptr) {
   std::string text;

@@ -9,7 +9,7 @@ Denominator denominatore(std::string_view antiper, std::string_view period) {
   if (has_period(period)) {
     denominator.nines = period.size();
     denominator.zeros = antiper.size();
-  } else if (!antiper.empty() && antiper.front() != ' ') {
+  } else if (!antiper.empty() && antiper.front() != kVuoto.front()) {
     denominator.zeros = antiper.size();
   }
   return denominator;
@@ -17,21 +17,22 @@ Denominator denominatore(std::string_view antiper, std::string_view period) {
 
 namespace {
 
-// The fraction of `tutto`, whose first `sott_size` characters are `sott`.
-Fraction fraction_of(std::string_view tutto, std::size_t sott_size, Denominator denominator) {
+// The fraction of `tutto`, whose value is `val_tutto` and whose first `sott_size` characters are
+// `sott`.
+Fraction fraction_of(std::string_view tutto, DecimalView val_tutto, std::size_t sott_size,
+                     Denominator denominator) {
   Fraction fraction;
   fraction.tutto = tutto;
   fraction.sott = tutto.substr(0, sott_size);
   fraction.val_denom = denominator;
   // The denominator has nines exactly when the period is present.
   fraction.has_period = denominator.nines > 0;
-  fraction.val_tutto = parse_decimal(tutto);
+  fraction.val_tutto = val_tutto;
   // sott is the start of tutto, so reading it would stop where tutto's digits do or at its own
   // end, whichever comes first: its value is tutto's digits up to there.
-  const std::size_t first = static_cast<std::size_t>(fraction.val_tutto.digits.data() - tutto.data());
-  fraction.val_sott.digits =
-      fraction.val_tutto.digits.substr(0, sott_size > first ? sott_size - first : 0);
-  fraction.val_sott.negative = fraction.val_tutto.negative && !is_zero(fraction.val_sott);
+  const std::size_t first = static_cast<std::size_t>(val_tutto.digits.data() - tutto.data());
+  fraction.val_sott.digits = val_tutto.digits.substr(0, sott_size > first ? sott_size - first : 0);
+  fraction.val_sott.negative = val_tutto.negative && !is_zero(fraction.val_sott);
   return fraction;
 }
 
@@ -42,30 +43,35 @@ Fraction make_fraction(std::string_view integer, std::string_view antiper, std::
   storage.clear();
   storage.reserve(integer.size() + antiper.size() + period.size());
   storage.append(integer).append(antiper).append(period);
-  return fraction_of(storage, integer.size() + antiper.size(), denominatore(antiper, period));
+  return fraction_of(storage, parse_decimal(storage), integer.size() + antiper.size(),
+                     denominatore(antiper, period));
 }
 
 // In a well-formed number a "(" comes only behind the ".", and a ")" only behind the "(". Where
 // the integer text is a fallback ("0" for "", "00" or "+0", "-0" for "-"), the text's own
 // integer part stands in its place: the same value, read the same way. Where the antiperiod or
 // the period is the fallback " ", nothing stands: the fallback ends the reading anyway.
-Fraction fraction_in_place(char* numero, std::size_t size) {
-  const std::string_view text(numero, size);
-  const std::size_t dot = text.find('.');
-  if (dot == std::string_view::npos) return fraction_of(text, size, denominatore(" ", " "));
-  const std::size_t open = text.find('(', dot);
-  const std::size_t antiper_end = open != std::string_view::npos ? open : size;
-  const std::string_view antiper = text.substr(dot + 1, antiper_end - dot - 1);
-  std::string_view period = " ";
-  if (open != std::string_view::npos) {
-    const std::size_t close = text.find(')', open);
-    period = text.substr(open + 1, (close != std::string_view::npos ? close : size) - open - 1);
+Fraction fraction_in_place(char* numero, const NumberShape& shape) {
+  std::size_t sott_size = shape.size;
+  std::size_t tutto_size = shape.size;
+  Denominator denominator;
+  if (shape.dot != NumberShape::kAbsent) {
+    const std::size_t antiper_size = shape.antiper_end() - shape.dot - 1;
+    std::memmove(numero + shape.dot, numero + shape.dot + 1, antiper_size);
+    sott_size = shape.dot + antiper_size;
+    tutto_size = sott_size;
+    denominator.zeros = antiper_size;
+    if (shape.open != NumberShape::kAbsent) {
+      const std::size_t period_size = shape.period_end() - shape.open - 1;
+      std::memmove(numero + sott_size, numero + shape.open + 1, period_size);
+      tutto_size += period_size;
+      if (!shape.zero_period) denominator.nines = period_size;
+    }
   }
-  const Denominator denominator = denominatore(antiper, period);
-  const std::size_t antiper_size = antiper.size();
-  const std::size_t period_size = open != std::string_view::npos ? period.size() : 0;
-  std::memmove(numero + dot, numero + dot + 1, antiper_size);
-  if (period_size > 0) std::memmove(numero + dot + antiper_size, numero + open + 1, period_size);
-  return fraction_of(std::string_view(numero, dot + antiper_size + period_size), dot + antiper_size,
-                     denominator);
+  // From the integer digits on, the joined text is all digits: only its leading zeros are read.
+  const std::string_view tutto(numero, tutto_size);
+  DecimalView val_tutto;
+  val_tutto.digits = tutto.substr(skip_zeros(tutto, shape.integer_digits));
+  val_tutto.negative = shape.negative && !is_zero(val_tutto);
+  return fraction_of(tutto, val_tutto, sott_size, denominator);
 }

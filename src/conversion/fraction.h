@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "conversion/decimal.h"
+#include "conversion/split.h"
 
 /// Whether a number has a period: the decimal value of its period text is not 0. An empty period,
 /// the fallback " " and a period of zeros have none.
@@ -42,10 +43,11 @@ struct Fraction {
 Fraction make_fraction(std::string_view integer, std::string_view antiper, std::string_view period,
                        std::string& storage);
 
-/// The fraction of the well-formed number text at `numero`, `size` characters, with `tutto`
+/// The fraction of the well-formed number text at `numero`, whose shape is `shape`, with `tutto`
 /// joined in place: the antiperiod's digits move over the "." and the period's over the "(", so
-/// that no copy of a long number is made. The text is changed from its start, and the fraction
-/// views it. Its values are those that `make_fraction` gives for the text's three components.
-Fraction fraction_in_place(char* numero, std::size_t size);
+/// that no copy of a long number is made, and no digit is read again but the leading zeros. The
+/// text is changed from its "." on, and the fraction views it. Its values are those that
+/// `make_fraction` gives for the text's three components.
+Fraction fraction_in_place(char* numero, const NumberShape& shape);
 
 #endif  // FRAZIONE_CONVERSION_FRACTION_H_

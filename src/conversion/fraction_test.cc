@@ -101,7 +101,7 @@ TEST(Fraction, JoinedInPlaceAsFromTheComponents) {
     std::string storage;
     const Fraction joined = make_fraction(intero(numero), antiperiodo(numero), periodo(numero), storage);
     std::string line = numero;
-    const Fraction in_place = fraction_in_place(&line[0], line.size());
+    const Fraction in_place = fraction_in_place(&line[0], read_shape(line));
     EXPECT_EQ(signed_digits(in_place.val_tutto), signed_digits(joined.val_tutto));
     EXPECT_EQ(signed_digits(in_place.val_sott), signed_digits(joined.val_sott));
     EXPECT_EQ(digits_of(in_place.val_denom), digits_of(joined.val_denom));

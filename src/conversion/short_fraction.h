@@ -1,23 +1,25 @@
-// Short numbers in one pass: for the many numbers whose digits fit in 64 bits, the components
-// and the values of the fraction read in a single scan of the text, the same that the general
-// route gives, without splitting, checking, joining or parsing it again.
+// Short numbers in machine words: for the many numbers whose digits fit in 64 bits, the values of
+// the fraction read from the number's shape into machine words, the same that the general route
+// gives, without joining the digits or reading them as decimal texts.
 #ifndef FRAZIONE_CONVERSION_SHORT_FRACTION_H_
 #define FRAZIONE_CONVERSION_SHORT_FRACTION_H_
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "conversion/fraction.h"
+#include "conversion/split.h"
 
 /// A fraction whose values fit in 64 bits: `val_tutto` and `val_sott` are magnitudes, negative
-/// both when `negative` is set (a zero has no sign all the same).
+/// both when `negative` is set (a zero has no sign all the same). Left unset until
+/// `read_short_number` sets every field: it is made for every short number, and clearing it first
+/// would cost more than reading the number.
 struct ShortFraction {
-  bool negative = false;
-  std::uint64_t val_tutto = 0;
-  std::uint64_t val_sott = 0;
+  bool negative;
+  std::uint64_t val_tutto;
+  std::uint64_t val_sott;
   Denominator val_denom;
-  bool has_period = false;
+  bool has_period;
 };
 
 /// A short well-formed number: its three component texts, as `intero`, `antiperiodo` and
@@ -29,9 +31,10 @@ struct ShortNumber {
   ShortFraction fraction;
 };
 
-/// `numero` read in one pass when it is well formed (`is_well_formed`) and the digits of its
-/// `tutto` from the first significant one on are at most 19; nothing otherwise, and the general
-/// route answers it.
-std::optional<ShortNumber> read_short_number(std::string_view numero);
+/// `numero`, whose shape is `shape`, read into `number` when it is well formed and holds at most
+/// 19 digits in all, leading zeros included; false otherwise, and the general route answers it.
+/// (`number` is filled where it stands: a copy of it, stored a word at a time and read back in
+/// wider pieces, would stall the processor.)
+bool read_short_number(std::string_view numero, const NumberShape& shape, ShortNumber& number);
 
 #endif  // FRAZIONE_CONVERSION_SHORT_FRACTION_H_

@@ -4,48 +4,80 @@
 
 namespace {
 
-// The fallback of an absent antiperiod or period.
-constexpr std::string_view kVuoto = " ";
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The text between the first `opening` and the first `closing` behind it (or the end), with
-// " " when neither character is there and the empty text when only `closing` is.
-std::string_view between(std::string_view numero, char opening, char closing) {
-  const std::size_t first = numero.find(opening);
-  const std::size_t cut = numero.find(closing);
-  if (first == std::string_view::npos) {
-    return cut == std::string_view::npos ? kVuoto : std::string_view();
+// Most runs of digits are a few long: they are stepped through here, byte by byte, and only a
+// longer one is left to skip_zeros and skip_digits, which take it many bytes a step.
+constexpr std::size_t kShortRun = 16;
+
+// The end of the run of digits at `i`, with `zero` set when they are all zeros, or none.
+std::size_t digit_run(std::string_view numero, std::size_t i, bool& zero) {
+  const std::size_t size = numero.size();
+  const std::size_t stop = size - i > kShortRun ? i + kShortRun : size;
+  unsigned nonzero = 0;
+  for (; i < stop; ++i) {
+    const unsigned digit = static_cast<unsigned char>(numero[i]) - 48u;
+    if (digit > 9) break;
+    nonzero |= digit;
   }
-  if (cut == std::string_view::npos || cut < first) return numero.substr(first + 1);
-  return numero.substr(first + 1, cut - first - 1);
+  if (i == stop && i < size) {
+    if (nonzero == 0) {
+      i = skip_zeros(numero, i);
+      nonzero = i < size && is_digit(numero[i]) ? 1 : 0;
+    }
+    i = skip_digits(numero, i);
+  }
+  zero = nonzero == 0;
+  return i;
 }
 
 }  // namespace
 
-std::string_view intero(std::string_view numero) {
-  const std::string_view part = numero.substr(0, numero.find('.'));
-  if (!is_zero(parse_decimal(part))) return part;
-  const std::size_t i = skip_white_space(part, 0);
-  // A zero integer part keeps its minus: -0.5 is not 0.5.
-  return i < part.size() && part[i] == '-' ? "-0" : "0";
-}
-
-std::string_view antiperiodo(std::string_view numero) { return between(numero, '.', '('); }
-
-std::string_view periodo(std::string_view numero) { return between(numero, '(', ')'); }
-
-bool is_well_formed(std::string_view numero) {
-  std::size_t i = skip_white_space(numero, 0);
-  if (i < numero.size() && (numero[i] == '+' || numero[i] == '-')) ++i;
-  i = skip_digits(numero, i);
-  if (i < numero.size() && numero[i] == '.') {
-    i = skip_digits(numero, i + 1);
-    if (i < numero.size() && numero[i] == '(') {
-      i = skip_digits(numero, i + 1);
-      if (i < numero.size() && numero[i] == ')') ++i;
+// Compiled in one piece, so that the runs of a short number cost no calls.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
+NumberShape read_shape(std::string_view numero) {
+  NumberShape shape;
+  const std::size_t size = numero.size();
+  shape.size = size;
+  // Most numbers begin with their first digit.
+  std::size_t i = size > 0 && is_digit(numero[0]) ? 0 : skip_white_space(numero, 0);
+  if (i < size && (numero[i] == '+' || numero[i] == '-')) {
+    shape.negative = numero[i] == '-';
+    ++i;
+  }
+  shape.integer_digits = i;
+  i = digit_run(numero, i, shape.zero_integer);
+  if (i < size && numero[i] == '.') {
+    shape.dot = i;
+    bool zero_antiper;
+    i = digit_run(numero, i + 1, zero_antiper);
+    if (i < size && numero[i] == '(') {
+      shape.open = i;
+      i = digit_run(numero, i + 1, shape.zero_period);
+      if (i < size && numero[i] == ')') shape.close = i++;
     }
   }
-  return i == numero.size();
+  shape.well_formed = i == size;
+  if (!shape.well_formed) {
+    // Up to `i` the text held no marker but those found: the others can only be behind it.
+    if (shape.dot == NumberShape::kAbsent) shape.dot = numero.find('.', i);
+    if (shape.open == NumberShape::kAbsent) shape.open = numero.find('(', i);
+    if (shape.close == NumberShape::kAbsent) shape.close = numero.find(')', i);
+  }
+  return shape;
 }
+
+std::string_view intero(std::string_view numero) { return intero(numero, read_shape(numero)); }
+
+std::string_view antiperiodo(std::string_view numero) {
+  return antiperiodo(numero, read_shape(numero));
+}
+
+std::string_view periodo(std::string_view numero) { return periodo(numero, read_shape(numero)); }
+
+bool is_well_formed(std::string_view numero) { return read_shape(numero).well_formed; }
 
 std::string_view number_text(std::string_view line) {
   std::size_t end = line.size();

@@ -1,7 +1,6 @@
 #include "dialogue/dialogue.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -123,6 +122,19 @@ void write_fraction_line(Out& out, const Numbers& numbers) {
   write_denominator(out, numbers.denominator());
 }
 
+// The answer to a short number gathered in the `size` bytes at `room`: its length, or 0 when it
+// did not fit. Compiled in one piece, so that the text's length and room stay in registers rather
+// than being read back from memory after every byte stored.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
+std::size_t gather_short_answer(char* room, std::size_t size, const ShortNumber& number) {
+  ShortText text(room, size);
+  write_components(text, number.integer, number.antiper, number.period);
+  write_fraction_line(text, ShortNumbers{number.fraction});
+  return text.fits() ? text.size() : 0;
+}
+
 // The fraction's numbers, each a text of its own, for the console's display where it has one
 // that sets the answer to a number text of `size` characters. No number is longer than the
 // text and a sign.
@@ -131,7 +143,7 @@ void show_fraction(Console& console, const Numbers& numbers, std::size_t size,
                    const std::optional<LowestTerms>& reduced, bool negative) {
   if (size > console.longest_math_number()) return;
   std::string room(4 * (size + 2) + ShortText::kRoom, '\0');
-  ShortText out(&room[0]);
+  ShortText out(&room[0], room.size());
   std::size_t start = 0;
   const auto next = [&] {
     const std::string_view piece(room.data() + start, out.size() - start);
@@ -276,48 +288,52 @@ bool write_decimal_answer(Console& console, std::string_view ins, const Fraction
 
 bool write_answer(Console& console, LineText line, AnswerOptions options) {
   const std::string_view ins = number_text(line.view());
+  const NumberShape shape = read_shape(ins);
   const bool additions = options.reduce || options.explain;
   // A short number whose digits fit in machine words is answered in one piece of text.
   if (ins.size() <= ShortText::kLongestNumber) {
-    if (const std::optional<ShortNumber> number = read_short_number(ins)) {
-      ShortText text(console.claim(ShortText::kRoom));
-      write_components(text, number->integer, number->antiper, number->period);
-      write_fraction_line(text, ShortNumbers{number->fraction});
-      console.commit(text.size());
-      FractionTerms terms;
-      std::optional<LowestTerms> reduced;
-      const ShortFraction& fraction = number->fraction;
-      if (additions) {
-        const std::uint64_t magnitude =
-            fraction.has_period ? fraction.val_tutto - fraction.val_sott : fraction.val_sott;
-        terms = {fraction.negative && magnitude > 0, std::to_string(magnitude),
-                 fraction.has_period ? number->period : std::string_view(), fraction.val_denom};
-        reduced = write_reduced(console, terms, options);
+    ShortNumber number;
+    if (read_short_number(ins, shape, number)) {
+      // An answer that did not fit has not been handed on: the general route gives it.
+      const std::size_t size =
+          gather_short_answer(console.claim(ShortText::kRoom), ShortText::kRoom, number);
+      if (size > 0) {
+        console.commit(size);
+        FractionTerms terms;
+        std::optional<LowestTerms> reduced;
+        const ShortFraction& fraction = number.fraction;
+        if (additions) {
+          const std::uint64_t magnitude =
+              fraction.has_period ? fraction.val_tutto - fraction.val_sott : fraction.val_sott;
+          terms = {fraction.negative && magnitude > 0, std::to_string(magnitude),
+                   fraction.has_period ? number.period : std::string_view(), fraction.val_denom};
+          reduced = write_reduced(console, terms, options);
+        }
+        show_fraction(console, ShortNumbers{fraction}, ins.size(), reduced, terms.negative);
+        if (options.explain) {
+          write_explanation(console, outline_of(ins, number.antiper, number.period, fraction.has_period),
+                            reduced);
+        }
+        return true;
       }
-      show_fraction(console, ShortNumbers{fraction}, ins.size(), reduced, terms.negative);
-      if (options.explain) {
-        write_explanation(console, outline_of(ins, number->antiper, number->period, fraction.has_period),
-                          reduced);
-      }
-      return true;
     }
   }
-  if (const std::optional<FractionText> fraction = read_fraction_text(ins)) {
-    return write_decimal_answer(console, ins, *fraction, options);
+  if (!shape.well_formed) {
+    if (const std::optional<FractionText> fraction = read_fraction_text(ins)) {
+      return write_decimal_answer(console, ins, *fraction, options);
+    }
   }
-  const std::string_view integer = intero(ins);
-  const std::string_view antiper = antiperiodo(ins);
-  const std::string_view period = periodo(ins);
-  const bool well_formed = is_well_formed(ins);
-  write_components(console, integer, antiper, period);
-  if (!well_formed) {
+  const std::string_view antiper = antiperiodo(ins, shape);
+  const std::string_view period = periodo(ins, shape);
+  write_components(console, intero(ins, shape), antiper, period);
+  if (!shape.well_formed) {
     console.write(kInvalidNotice);
     return false;
   }
   NumberOutline outline;
   if (options.explain) outline = outline_of(ins, antiper, period, has_period(period));
   // The component lines are out: the digits may now be joined in the line itself.
-  const Fraction fraction = fraction_in_place(line.data, ins.size());
+  const Fraction fraction = fraction_in_place(line.data, shape);
   write_fraction_line(console, LongNumbers{fraction});
   FractionTerms terms;
   std::optional<LowestTerms> reduced;

@@ -136,7 +136,7 @@ std::string check_number(std::string_view numero) {
   if (fraction.has_period != typed.has_period()) return "period present disagrees";
   // The dialogue joins the digits in place in the line: the same values, by another route.
   std::string line(numero);
-  const Fraction in_place = fraction_in_place(&line[0], line.size());
+  const Fraction in_place = fraction_in_place(&line[0], read_shape(line));
   if (plain(in_place.val_tutto) != plain(fraction.val_tutto) ||
       plain(in_place.val_sott) != plain(fraction.val_sott) ||
       in_place.val_denom.nines != fraction.val_denom.nines ||
@@ -174,10 +174,12 @@ std::string check_answer(std::string_view numero, std::string_view answer) {
 }
 
 std::string check_short_number(std::string_view numero) {
-  const std::optional<ShortNumber> number = read_short_number(numero);
+  ShortNumber short_number;
+  const ShortNumber* number =
+      read_short_number(numero, read_shape(numero), short_number) ? &short_number : nullptr;
   std::size_t digits = 0;
   for (char c : numero) digits += is_digit(c) ? 1 : 0;
-  if (!number) {
+  if (number == nullptr) {
     return is_well_formed(numero) && digits <= 19 ? "a short number was not read" : "";
   }
   if (!is_well_formed(numero)) return "a malformed number was read";
@@ -185,7 +187,7 @@ std::string check_short_number(std::string_view numero) {
   if (number->antiper != antiperiodo(numero)) return "short antiperiod text wrong";
   if (number->period != periodo(numero)) return "short period text wrong";
   std::string line(numero);
-  const Fraction fraction = fraction_in_place(&line[0], line.size());
+  const Fraction fraction = fraction_in_place(&line[0], read_shape(line));
   const ShortFraction& small = number->fraction;
   auto signed_text = [&small](std::uint64_t magnitude) {
     return (small.negative && magnitude > 0 ? "-" : "") + std::to_string(magnitude);
