@@ -30,6 +30,10 @@ constexpr std::size_t kDigitOverhead = 600;
 constexpr std::size_t kLongDivisionBudget = 70'000'000'000;
 #endif
 
+// The longest denominator that is reduced ahead of the long division: its greatest common
+// divisor with the remainder takes a small part of the time an answer has.
+constexpr std::size_t kMostReducedDigits = kBigIntegerMostDigits / 10;
+
 constexpr Word kPowersOfTen[] = {1u,
                                  10u,
                                  100u,
@@ -137,20 +141,20 @@ void expand_in_words(Word rest, Word denominator, std::size_t most, DecimalExpan
   }
 }
 
-// The largest e such that 5^e divides `value`: by powers 5, 5^2, 5^4, ... while they divide,
-// then back down, so that a long run of fives costs a few divisions.
-std::size_t fives_in(BigInteger value) {
+// The largest e <= cap such that 5^e divides `value`, which is not zero: by powers 5, 5^2, 5^4,
+// ... while they divide, then back down, so that a long run of fives costs a few divisions.
+std::size_t fives_in(BigInteger value, std::size_t cap) {
   std::vector<std::pair<BigInteger, std::size_t>> ladder;
   std::size_t count = 0;
   BigInteger power = 5;
-  for (std::size_t step = 1; value % power == 0; step *= 2) {
+  for (std::size_t step = 1; count + step <= cap && value % power == 0; step *= 2) {
     value /= power;
     count += step;
     ladder.emplace_back(power, step);
     power *= power;
   }
   for (auto rung = ladder.rbegin(); rung != ladder.rend(); ++rung) {
-    while (value % rung->first == 0) {
+    while (count + rung->second <= cap && value % rung->first == 0) {
       value /= rung->first;
       count += rung->second;
     }
@@ -165,13 +169,20 @@ std::size_t digit_count(const BigInteger& value) {
          1;
 }
 
-// As in words, for a reduced denominator too long for them. The remainder times ten is
+// As in words, for a denominator too long for them, which may not be reduced: with g the
+// greatest common divisor of `rest` and it, every remainder is g times the reduced fraction's,
+// so the period closes at the same digit, and the reduced denominator's exponent of 2 is the
+// denominator's less the one of 2 in `rest`, or none, and so for 5. The remainder times ten is
 // compared with the nine multiples of the denominator rather than divided by it: the comparison
 // is decided by the leading digits, and one subtraction remains.
 void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std::size_t most,
                             DecimalExpansion& out) {
-  const std::size_t a =
-      std::max<std::size_t>(boost::multiprecision::lsb(denominator), fives_in(denominator));
+  const std::size_t twos = boost::multiprecision::lsb(denominator);
+  const std::size_t fives = fives_in(denominator, std::numeric_limits<std::size_t>::max());
+  const std::size_t rest_twos = boost::multiprecision::lsb(rest);
+  const std::size_t rest_fives = fives_in(rest, fives);
+  const std::size_t a = std::max(twos > rest_twos ? twos - rest_twos : 0,
+                                 fives > rest_fives ? fives - rest_fives : 0);
   if (a > 0) {
     rest *= power_of_ten(a);
     BigInteger digits;
@@ -235,10 +246,14 @@ DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view 
   boost::multiprecision::divide_qr(big_integer(numerator), d, integer, rest);
   out.integer = decimal_digits(integer);
   if (rest == 0) return out;
-  // In lowest terms the denominator may fit a word after all, and the remainders shrink with it.
-  const BigInteger divisor = boost::multiprecision::gcd(rest, d);
-  rest /= divisor;
-  d /= divisor;
+  // In lowest terms the denominator may fit a word after all, and the remainders shrink with it;
+  // but the greatest common divisor of two long numbers would take most of the time an answer
+  // has, and without it the expansion is the same, only slower for each digit.
+  if (denominator.size() <= kMostReducedDigits) {
+    const BigInteger divisor = boost::multiprecision::gcd(rest, d);
+    rest /= divisor;
+    d /= divisor;
+  }
   if (d <= kMostWordDenominator) {
     expand_in_words(static_cast<Word>(rest), static_cast<Word>(d), most_digits, out);
   } else {
