@@ -93,13 +93,12 @@ void BM_LongDenominatorToTheLimit(benchmark::State& state) {
   state.counters["limit"] = static_cast<double>(most_period_digits(size));
 }
 BENCHMARK(BM_LongDenominatorToTheLimit)
-    ->Arg(20)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Arg(kBigIntegerMostDigits)
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+      for (std::size_t size : {20, 100, 1000, 10000, 100000, 1000000}) {
+        if (size < kBigIntegerMostDigits) bench->Arg(static_cast<int64_t>(size));
+      }
+      bench->Arg(static_cast<int64_t>(kBigIntegerMostDigits));
+    })
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -21,13 +21,15 @@ constexpr std::size_t kMostPeriodDigits = 100'000'000;
 
 // A long denominator's digit costs a multiplication by ten and a subtraction of a multiple of
 // it, so time grows with its length: per digit about as much as kDigitOverhead digits' worth of
-// either, and the budget is so many denominator digits in all (measured in bench/).
-#if defined(FRAZIONE_GMP)
-constexpr std::size_t kDigitOverhead = 600;
-constexpr std::size_t kLongDivisionBudget = 70'000'000'000;
+// either, and the budget is so many denominator digits in all, about six seconds (measured in
+// bench/). The page's WebAssembly has 32-bit limbs and runs the portable integer some five times
+// slower than a native build.
+#if defined(__EMSCRIPTEN__)
+constexpr std::uint64_t kDigitOverhead = 300;
+constexpr std::uint64_t kLongDivisionBudget = 14'000'000'000;
 #else
-constexpr std::size_t kDigitOverhead = 600;
-constexpr std::size_t kLongDivisionBudget = 70'000'000'000;
+constexpr std::uint64_t kDigitOverhead = 600;
+constexpr std::uint64_t kLongDivisionBudget = 70'000'000'000;
 #endif
 
 // The longest denominator that is reduced ahead of the long division: its greatest common
@@ -162,6 +164,11 @@ std::size_t fives_in(BigInteger value, std::size_t cap) {
   return count;
 }
 
+std::size_t long_division_limit(std::size_t denominator_digits) {
+  const std::uint64_t most = kLongDivisionBudget / (denominator_digits + kDigitOverhead);
+  return static_cast<std::size_t>(std::min<std::uint64_t>(kMostPeriodDigits, most));
+}
+
 // About the number of decimal digits of `value`, which is not zero, without writing them.
 std::size_t digit_count(const BigInteger& value) {
   return static_cast<std::size_t>(static_cast<double>(boost::multiprecision::msb(value)) *
@@ -183,6 +190,11 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
   const std::size_t rest_fives = fives_in(rest, fives);
   const std::size_t a = std::max(twos > rest_twos ? twos - rest_twos : 0,
                                  fives > rest_fives ? fives - rest_fives : 0);
+  if (a > kBigIntegerMostDigits) {
+    out.end = ExpansionEnd::kSizeLimit;
+    out.integer.clear();
+    return;
+  }
   if (a > 0) {
     rest *= power_of_ten(a);
     BigInteger digits;
@@ -194,7 +206,7 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
   BigInteger multiples[10];
   for (unsigned k = 1; k < 10; ++k) multiples[k] = denominator * k;
   const BigInteger first = rest;
-  most = std::min(most, most_period_digits(digit_count(denominator)));
+  most = std::min(most, long_division_limit(digit_count(denominator)));
   std::string& period = out.period;
   do {
     if (period.size() == most) {
@@ -220,8 +232,8 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
 }  // namespace
 
 std::size_t most_period_digits(std::size_t denominator_digits) {
-  if (denominator_digits < std::size(kPowersOfTen)) return kMostPeriodDigits;
-  return std::min(kMostPeriodDigits, kLongDivisionBudget / (denominator_digits + kDigitOverhead));
+  return denominator_digits < std::size(kPowersOfTen) - 1 ? kMostPeriodDigits
+                                                         : long_division_limit(denominator_digits);
 }
 
 DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view denominator,

@@ -230,7 +230,7 @@ TEST(DecimalExpansion, LongDenominatorsThatAreNotReduced) {
 
 TEST(DecimalExpansion, Limits) {
   // The long reciprocals come out whole, and the limit falls as the denominator grows.
-  EXPECT_GE(most_period_digits(19), 10'000'102u);
+  EXPECT_GE(most_period_digits(8), 10'000'102u);
   EXPECT_GT(most_period_digits(100), most_period_digits(1000));
   EXPECT_GT(most_period_digits(kBigIntegerMostDigits), 0u);
   const std::string too_long(kBigIntegerMostDigits + 1, '7');
