@@ -1,10 +1,14 @@
 // The conversion alone, from the number text to the values of its fraction, on numbers with
 // 10^3 to 10^7 digits in both the antiperiod and the period. Bytes per second are bytes of the
-// number text: a flat rate across the sizes is linear growth.
+// number text: a flat rate across the sizes is linear growth. Then the other way round, from a
+// fraction to its decimal: long periods, and long denominators up to the limit.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
 
+#include "conversion/big_integer.h"
+#include "conversion/decimal_expansion.h"
 #include "conversion/fraction.h"
 #include "conversion/short_fraction.h"
 #include "conversion/split.h"
@@ -67,6 +71,51 @@ void BM_ShortNumberShape(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShortNumberShape);
+
+// Full-reptend primes: the whole period of 1/d, d - 1 digits. Items are period digits.
+void BM_ReciprocalPeriod(benchmark::State& state) {
+  const std::string denominator = std::to_string(state.range(0));
+  std::size_t digits = 0;
+  for (auto _ : state) {
+    const DecimalExpansion decimal = decimal_expansion("1", denominator);
+    digits = decimal.period.size();
+    benchmark::DoNotOptimize(digits);
+  }
+  state.counters["period digits"] = static_cast<double>(digits);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * digits));
+}
+BENCHMARK(BM_ReciprocalPeriod)->Arg(1000193)->Arg(10000103)->Unit(benchmark::kMillisecond);
+
+// A denominator of so many random digits, odd and not a multiple of five, whose period is
+// astronomically long: the expansion runs to its limit, the longest an answer takes. The
+// numerator is as long, so that the reduction's greatest common divisor is as costly as it gets.
+void BM_LongDenominatorToTheLimit(benchmark::State& state) {
+  const std::size_t size = static_cast<std::size_t>(state.range(0));
+  std::mt19937_64 random(size);
+  std::string denominator(size, '0');
+  for (char& c : denominator) c = static_cast<char>('0' + random() % 10);
+  denominator.front() = '7';
+  denominator.back() = '3';
+  std::string numerator = denominator;
+  numerator.front() = '6';
+  std::size_t digits = 0;
+  for (auto _ : state) {
+    const DecimalExpansion decimal = decimal_expansion(numerator, denominator);
+    digits = decimal.period.size();
+    benchmark::DoNotOptimize(digits);
+  }
+  state.counters["period digits"] = static_cast<double>(digits);
+  state.counters["limit"] = static_cast<double>(most_period_digits(size));
+}
+BENCHMARK(BM_LongDenominatorToTheLimit)
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+      for (std::size_t size : {20, 100, 1000, 10000, 100000, 1000000}) {
+        if (size < kBigIntegerMostDigits) bench->Arg(static_cast<int64_t>(size));
+      }
+      bench->Arg(static_cast<int64_t>(kBigIntegerMostDigits));
+    })
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

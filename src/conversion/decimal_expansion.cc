@@ -21,14 +21,20 @@ constexpr std::size_t kMostPeriodDigits = 100'000'000;
 
 // A long denominator's digit costs a multiplication by ten and a subtraction of a multiple of
 // it, so time grows with its length: per digit about as much as kDigitOverhead digits' worth of
-// either, and the budget is so many denominator digits in all (measured in bench/).
-#if defined(FRAZIONE_GMP)
-constexpr std::size_t kDigitOverhead = 600;
-constexpr std::size_t kLongDivisionBudget = 70'000'000'000;
+// either, and the budget is so many denominator digits in all, about six seconds (measured in
+// bench/). The page's WebAssembly has 32-bit limbs and runs the portable integer some five times
+// slower than a native build.
+#if defined(__EMSCRIPTEN__)
+constexpr std::uint64_t kDigitOverhead = 300;
+constexpr std::uint64_t kLongDivisionBudget = 14'000'000'000;
 #else
-constexpr std::size_t kDigitOverhead = 600;
-constexpr std::size_t kLongDivisionBudget = 70'000'000'000;
+constexpr std::uint64_t kDigitOverhead = 600;
+constexpr std::uint64_t kLongDivisionBudget = 70'000'000'000;
 #endif
+
+// The longest denominator that is reduced ahead of the long division: its greatest common
+// divisor with the remainder takes a small part of the time an answer has.
+constexpr std::size_t kMostReducedDigits = kBigIntegerMostDigits / 10;
 
 constexpr Word kPowersOfTen[] = {1u,
                                  10u,
@@ -137,25 +143,30 @@ void expand_in_words(Word rest, Word denominator, std::size_t most, DecimalExpan
   }
 }
 
-// The largest e such that 5^e divides `value`: by powers 5, 5^2, 5^4, ... while they divide,
-// then back down, so that a long run of fives costs a few divisions.
-std::size_t fives_in(BigInteger value) {
+// The largest e <= cap such that 5^e divides `value`, which is not zero: by powers 5, 5^2, 5^4,
+// ... while they divide, then back down, so that a long run of fives costs a few divisions.
+std::size_t fives_in(BigInteger value, std::size_t cap) {
   std::vector<std::pair<BigInteger, std::size_t>> ladder;
   std::size_t count = 0;
   BigInteger power = 5;
-  for (std::size_t step = 1; value % power == 0; step *= 2) {
+  for (std::size_t step = 1; count + step <= cap && value % power == 0; step *= 2) {
     value /= power;
     count += step;
     ladder.emplace_back(power, step);
     power *= power;
   }
   for (auto rung = ladder.rbegin(); rung != ladder.rend(); ++rung) {
-    while (value % rung->first == 0) {
+    while (count + rung->second <= cap && value % rung->first == 0) {
       value /= rung->first;
       count += rung->second;
     }
   }
   return count;
+}
+
+std::size_t long_division_limit(std::size_t denominator_digits) {
+  const std::uint64_t most = kLongDivisionBudget / (denominator_digits + kDigitOverhead);
+  return static_cast<std::size_t>(std::min<std::uint64_t>(kMostPeriodDigits, most));
 }
 
 // About the number of decimal digits of `value`, which is not zero, without writing them.
@@ -165,13 +176,25 @@ std::size_t digit_count(const BigInteger& value) {
          1;
 }
 
-// As in words, for a reduced denominator too long for them. The remainder times ten is
+// As in words, for a denominator too long for them, which may not be reduced: with g the
+// greatest common divisor of `rest` and it, every remainder is g times the reduced fraction's,
+// so the period closes at the same digit, and the reduced denominator's exponent of 2 is the
+// denominator's less the one of 2 in `rest`, or none, and so for 5. The remainder times ten is
 // compared with the nine multiples of the denominator rather than divided by it: the comparison
 // is decided by the leading digits, and one subtraction remains.
 void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std::size_t most,
                             DecimalExpansion& out) {
-  const std::size_t a =
-      std::max<std::size_t>(boost::multiprecision::lsb(denominator), fives_in(denominator));
+  const std::size_t twos = boost::multiprecision::lsb(denominator);
+  const std::size_t fives = fives_in(denominator, std::numeric_limits<std::size_t>::max());
+  const std::size_t rest_twos = boost::multiprecision::lsb(rest);
+  const std::size_t rest_fives = fives_in(rest, fives);
+  const std::size_t a = std::max(twos > rest_twos ? twos - rest_twos : 0,
+                                 fives > rest_fives ? fives - rest_fives : 0);
+  if (a > kBigIntegerMostDigits) {
+    out.end = ExpansionEnd::kSizeLimit;
+    out.integer.clear();
+    return;
+  }
   if (a > 0) {
     rest *= power_of_ten(a);
     BigInteger digits;
@@ -183,7 +206,7 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
   BigInteger multiples[10];
   for (unsigned k = 1; k < 10; ++k) multiples[k] = denominator * k;
   const BigInteger first = rest;
-  most = std::min(most, most_period_digits(digit_count(denominator)));
+  most = std::min(most, long_division_limit(digit_count(denominator)));
   std::string& period = out.period;
   do {
     if (period.size() == most) {
@@ -209,8 +232,8 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
 }  // namespace
 
 std::size_t most_period_digits(std::size_t denominator_digits) {
-  if (denominator_digits < std::size(kPowersOfTen)) return kMostPeriodDigits;
-  return std::min(kMostPeriodDigits, kLongDivisionBudget / (denominator_digits + kDigitOverhead));
+  return denominator_digits < std::size(kPowersOfTen) - 1 ? kMostPeriodDigits
+                                                         : long_division_limit(denominator_digits);
 }
 
 DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view denominator,
@@ -235,10 +258,14 @@ DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view 
   boost::multiprecision::divide_qr(big_integer(numerator), d, integer, rest);
   out.integer = decimal_digits(integer);
   if (rest == 0) return out;
-  // In lowest terms the denominator may fit a word after all, and the remainders shrink with it.
-  const BigInteger divisor = boost::multiprecision::gcd(rest, d);
-  rest /= divisor;
-  d /= divisor;
+  // In lowest terms the denominator may fit a word after all, and the remainders shrink with it;
+  // but the greatest common divisor of two long numbers would take most of the time an answer
+  // has, and without it the expansion is the same, only slower for each digit.
+  if (denominator.size() <= kMostReducedDigits) {
+    const BigInteger divisor = boost::multiprecision::gcd(rest, d);
+    rest /= divisor;
+    d /= divisor;
+  }
   if (d <= kMostWordDenominator) {
     expand_in_words(static_cast<Word>(rest), static_cast<Word>(d), most_digits, out);
   } else {

@@ -17,7 +17,7 @@
 enum class ExpansionEnd {
   kProved,      ///< the decimal is whole: it ended, or its period closed
   kDigitLimit,  ///< the period did not close within `most_period_digits` digits
-  kSizeLimit,   ///< the terms are longer than this build divides in about ten seconds
+  kSizeLimit,   ///< the terms or the antiperiod are longer than this build divides in about ten seconds
 };
 
 /// The decimal of a fraction, in its shortest form: digits without signs or points.
@@ -39,14 +39,15 @@ struct DecimalExpansion {
 /// machine speed and a numerator of any length costs one pass over its digits; a longer one costs
 /// a division by a long number for each digit. It gives up past `most_digits` digits of period or
 /// `most_period_digits` of them, whichever is fewer, or, with `kSizeLimit` and no digit at all,
-/// when the denominator does not fit a word and a term has more than `kBigIntegerMostDigits`
-/// digits.
+/// when the denominator does not fit a word and a term, or the antiperiod, would have more than
+/// `kBigIntegerMostDigits` digits.
 DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view denominator,
                                    std::size_t most_digits = std::numeric_limits<std::size_t>::max());
 
 /// The most period digits that `decimal_expansion` looks for with a reduced denominator of
-/// `denominator_digits` decimal digits: all it may take for one that fits a machine word, fewer
-/// as a long one grows, so that none takes more than a few seconds.
+/// `denominator_digits` decimal digits: all it may take for one that fits a machine word (18
+/// digits, or 19 up to 1844674407370955161, which get as many), fewer as a long one grows, so
+/// that none takes more than several seconds.
 std::size_t most_period_digits(std::size_t denominator_digits);
 
 #endif  // FRAZIONE_CONVERSION_DECIMAL_EXPANSION_H_
