@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion/big_integer.h"
+#include "conversion/digits.h"
 
 namespace {
 
@@ -35,64 +36,6 @@ constexpr std::uint64_t kLongDivisionBudget = 70'000'000'000;
 // The longest denominator that is reduced ahead of the long division: its greatest common
 // divisor with the remainder takes a small part of the time an answer has.
 constexpr std::size_t kMostReducedDigits = kBigIntegerMostDigits / 10;
-
-constexpr Word kPowersOfTen[] = {1u,
-                                 10u,
-                                 100u,
-                                 1000u,
-                                 10000u,
-                                 100000u,
-                                 1000000u,
-                                 10000000u,
-                                 100000000u,
-                                 1000000000u,
-                                 10000000000u,
-                                 100000000000u,
-                                 1000000000000u,
-                                 10000000000000u,
-                                 100000000000000u,
-                                 1000000000000000u,
-                                 10000000000000000u,
-                                 100000000000000000u,
-                                 1000000000000000000u,
-                                 10000000000000000000u};
-
-std::string_view without_leading_zeros(std::string_view digits) {
-  const std::size_t first = digits.find_first_not_of('0');
-  return first == std::string_view::npos ? std::string_view() : digits.substr(first);
-}
-
-// The value of at most nineteen digits.
-Word word_of(std::string_view digits) {
-  Word value = 0;
-  for (char c : digits) value = value * 10 + static_cast<Word>(c - '0');
-  return value;
-}
-
-// `digits` divided by `divisor`: the quotient's digits (without leading zeros, "0" below one) and
-// the remainder, in one pass, as many digits at a time as keep the remainder and them in a word.
-std::pair<std::string, Word> divide_by_word(std::string_view digits, Word divisor) {
-  std::size_t chunk = 1;
-  while (chunk + 1 < std::size(kPowersOfTen) && kPowersOfTen[chunk + 1] <=
-                                                    std::numeric_limits<Word>::max() / divisor) {
-    ++chunk;
-  }
-  std::string quotient(digits.size(), '0');
-  Word rest = 0;
-  std::size_t size = digits.size() % chunk;
-  if (size == 0) size = chunk;
-  for (std::size_t begin = 0; begin < digits.size(); begin += size, size = chunk) {
-    // rest < divisor and divisor * 10^size <= 2^64, so this stays below 2^64.
-    const Word current = rest * kPowersOfTen[size] + word_of(digits.substr(begin, size));
-    Word part = current / divisor;
-    rest = current % divisor;
-    for (std::size_t k = size; k > 0; --k, part /= 10) {
-      quotient[begin + k - 1] = static_cast<char>('0' + part % 10);
-    }
-  }
-  const std::size_t first = quotient.find_first_not_of('0');
-  return {first == std::string::npos ? "0" : quotient.substr(first), rest};
-}
 
 // The antiperiod's length for a reduced denominator: the larger of its exponents of 2 and 5.
 std::size_t antiperiod_length(Word denominator) {
@@ -143,26 +86,8 @@ void expand_in_words(Word rest, Word denominator, std::size_t most, DecimalExpan
   }
 }
 
-// The largest e <= cap such that 5^e divides `value`, which is not zero: by powers 5, 5^2, 5^4,
-// ... while they divide, then back down, so that a long run of fives costs a few divisions.
-std::size_t fives_in(BigInteger value, std::size_t cap) {
-  std::vector<std::pair<BigInteger, std::size_t>> ladder;
-  std::size_t count = 0;
-  BigInteger power = 5;
-  for (std::size_t step = 1; count + step <= cap && value % power == 0; step *= 2) {
-    value /= power;
-    count += step;
-    ladder.emplace_back(power, step);
-    power *= power;
-  }
-  for (auto rung = ladder.rbegin(); rung != ladder.rend(); ++rung) {
-    while (count + rung->second <= cap && value % rung->first == 0) {
-      value /= rung->first;
-      count += rung->second;
-    }
-  }
-  return count;
-}
+// The exponent of 5 in `value`, at most `cap`.
+std::size_t fives_in(BigInteger value, std::size_t cap) { return take_fives(value, cap); }
 
 std::size_t long_division_limit(std::size_t denominator_digits) {
   const std::uint64_t most = kLongDivisionBudget / (denominator_digits + kDigitOverhead);

@@ -6,46 +6,11 @@
 #include <vector>
 
 #include "conversion/big_integer.h"
+#include "conversion/digits.h"
 
 namespace {
 
 using Word = std::uint64_t;
-
-// 10^19 - 1 is the largest number of nineteen digits that 64 bits hold.
-constexpr std::size_t kWordDigits = 19;
-
-constexpr Word kPowersOfTen[] = {1u,
-                                 10u,
-                                 100u,
-                                 1000u,
-                                 10000u,
-                                 100000u,
-                                 1000000u,
-                                 10000000u,
-                                 100000000u,
-                                 1000000000u,
-                                 10000000000u,
-                                 100000000000u,
-                                 1000000000000u,
-                                 10000000000000u,
-                                 100000000000000u,
-                                 1000000000000000u,
-                                 10000000000000000u,
-                                 100000000000000000u,
-                                 1000000000000000000u,
-                                 10000000000000000000u};
-
-std::string_view without_leading_zeros(std::string_view digits) {
-  const std::size_t first = digits.find_first_not_of('0');
-  return first == std::string_view::npos ? std::string_view() : digits.substr(first);
-}
-
-// The value of at most nineteen digits.
-Word word_of(std::string_view digits) {
-  Word value = 0;
-  for (char c : digits) value = value * 10 + static_cast<Word>(c - '0');
-  return value;
-}
 
 // `digits` times `factor`, at most 10^18, a digit at a time from the right: each step's product
 // and carry stay below 2^64.
@@ -68,27 +33,6 @@ std::string nines_and_zeros(Denominator denominator) {
 
 LowestTerms zero_over(Denominator denominator) { return {"0", "1", nines_and_zeros(denominator)}; }
 
-// The largest e <= cap such that 5^e divides `value`, which is divided by it: by powers 5, 5^2,
-// 5^4, ... while they divide, then back down, so that a long run of fives costs a few divisions.
-std::size_t take_fives(BigInteger& value, std::size_t cap) {
-  std::vector<std::pair<BigInteger, std::size_t>> ladder;
-  std::size_t count = 0;
-  BigInteger power = 5;
-  for (std::size_t step = 1; count + step <= cap && value % power == 0; step *= 2) {
-    value /= power;
-    count += step;
-    ladder.emplace_back(power, step);
-    power *= power;
-  }
-  for (auto rung = ladder.rbegin(); rung != ladder.rend(); ++rung) {
-    while (count + rung->second <= cap && value % rung->first == 0) {
-      value /= rung->first;
-      count += rung->second;
-    }
-  }
-  return count;
-}
-
 // The part of the divisor that comes from the nines: gcd(P, 10^p - 1).
 BigInteger divisor_from_nines(std::string_view period, std::size_t nines) {
   if (nines == 0) return 1;
@@ -107,8 +51,8 @@ std::optional<LowestTerms> by_digits(std::string_view numerator, Denominator den
   const auto nines_part = static_cast<std::uint32_t>(from_nines);
   const auto divisor = static_cast<std::uint32_t>(from_tens * nines_part);
   const std::string nines = denominator.nines > 0 ? std::string(denominator.nines, '9') : "1";
-  return LowestTerms{divide_digits(numerator, divisor),
-                     multiply_digits(divide_digits(nines, nines_part), tens / from_tens),
+  return LowestTerms{divide_by_word(numerator, divisor).first,
+                     multiply_digits(divide_by_word(nines, nines_part).first, tens / from_tens),
                      std::to_string(divisor)};
 }
 
@@ -168,24 +112,4 @@ std::optional<LowestTerms> lowest_terms_of(std::string_view numerator,
   const BigInteger divisor = boost::multiprecision::gcd(n, d);
   return LowestTerms{decimal_digits(n / divisor), decimal_digits(d / divisor),
                      decimal_digits(divisor)};
-}
-
-std::string divide_digits(std::string_view digits, std::uint32_t divisor) {
-  constexpr std::size_t kChunk = 9;
-  std::string quotient(digits.size(), '0');
-  Word rest = 0;
-  std::size_t begin = 0;
-  std::size_t size = digits.size() % kChunk;
-  if (size == 0) size = kChunk;
-  for (; begin < digits.size(); begin += size, size = kChunk) {
-    // rest < divisor < 2^32, so rest * 10^9 plus nine digits stays below 2^64.
-    const Word current = rest * kPowersOfTen[size] + word_of(digits.substr(begin, size));
-    Word part = current / divisor;
-    rest = current % divisor;
-    for (std::size_t k = size; k > 0; --k, part /= 10) {
-      quotient[begin + k - 1] = static_cast<char>('0' + part % 10);
-    }
-  }
-  const std::size_t first = quotient.find_first_not_of('0');
-  return first == std::string::npos ? "0" : quotient.substr(first);
 }

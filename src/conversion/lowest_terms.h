@@ -35,8 +35,4 @@ std::optional<LowestTerms> lowest_terms(std::string_view numerator, std::string_
 std::optional<LowestTerms> lowest_terms_of(std::string_view numerator,
                                            std::string_view denominator);
 
-/// The digits of `digits` divided by `divisor`, which divides it exactly, from 1 up to 2^32 - 1:
-/// one pass over the decimal digits, nine at a time.
-std::string divide_digits(std::string_view digits, std::uint32_t divisor);
-
 #endif  // FRAZIONE_CONVERSION_LOWEST_TERMS_H_

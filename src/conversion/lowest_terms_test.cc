@@ -7,6 +7,7 @@
 
 #include "conversion/big_integer.h"
 #include "conversion/decimal.h"
+#include "conversion/digits.h"
 #include "conversion/fraction.h"
 #include "conversion/split.h"
 
@@ -114,12 +115,16 @@ TEST(BigInteger, LeadingZerosAreDecimal) {
   EXPECT_EQ(decimal_digits(power_of_ten(3) - 1), "999");
 }
 
-TEST(DivideDigits, ExactQuotients) {
-  EXPECT_EQ(divide_digits("534033", 27), "19779");
-  EXPECT_EQ(divide_digits("0", 7), "0");
-  EXPECT_EQ(divide_digits("4294967295", 4294967295u), "1");
-  EXPECT_EQ(divide_digits(repeated("142857", 5), 142857), "1" + repeated("000001", 4));
-  EXPECT_EQ(divide_digits("1" + std::string(27, '0'), 1000000000), "1" + std::string(18, '0'));
+TEST(DivideByWord, QuotientsAndRemainders) {
+  using Result = std::pair<std::string, std::uint64_t>;
+  EXPECT_EQ(divide_by_word("534033", 27), Result("19779", 0));
+  EXPECT_EQ(divide_by_word("0", 7), Result("0", 0));
+  EXPECT_EQ(divide_by_word("", 7), Result("0", 0));
+  EXPECT_EQ(divide_by_word("4294967295", 4294967295u), Result("1", 0));
+  EXPECT_EQ(divide_by_word(repeated("142857", 5), 142857), Result("1" + repeated("000001", 4), 0));
+  EXPECT_EQ(divide_by_word("1" + std::string(27, '0'), 1000000000), Result("1" + std::string(18, '0'), 0));
+  EXPECT_EQ(divide_by_word("100", 7), Result("14", 2));
+  EXPECT_EQ(divide_by_word("18446744073709551615", 1844674407370955161u), Result("10", 5));
 }
 
 std::string random_digits(std::mt19937_64& random, std::size_t most) {
