@@ -151,6 +151,34 @@ TEST(DecimalExpansion, ReadBackGivesTheSameFraction) {
   }
 }
 
+// Random decimals written in every form, the shortest or not (a period said twice, an antiperiod
+// that ends as the period does, a period of nines, zeros at the end): their fraction in lowest
+// terms, given back, gives the shortest form of the same number.
+TEST(DecimalExpansion, AReducedDecimalGivenBackIsItsShortestForm) {
+  std::mt19937_64 random(20261225);
+  for (int round = 0; round < 600; ++round) {
+    DecimalExpansion x;
+    x.integer = random_digits(random, round % 5 == 0 ? 40 : 4);
+    x.antiperiod = round % 7 == 0 ? "" : random_digits(random, round % 5 == 0 ? 30 : 4);
+    if (round % 3 != 0) {
+      x.period = random_digits(random, round % 5 == 0 ? 25 : 4);
+      if (round % 4 == 0) x.period += x.period;
+      if (round % 6 == 0) x.antiperiod += x.period.back();
+      if (round % 11 == 0) x.period = std::string(x.period.size(), '9');
+    } else if (round % 2 == 0) {
+      x.antiperiod += "00";
+    }
+    SCOPED_TRACE(x.integer + "." + x.antiperiod + "(" + x.period + ")");
+    const LowestTerms reduced = schoolbook_in_lowest_terms(x);
+    const DecimalExpansion back = decimal_expansion(reduced.numerator, reduced.denominator);
+    ASSERT_EQ(back.end, ExpansionEnd::kProved);
+    expect_shortest(back);
+    const LowestTerms again = schoolbook_in_lowest_terms(back);
+    EXPECT_EQ(again.numerator, reduced.numerator);
+    EXPECT_EQ(again.denominator, reduced.denominator);
+  }
+}
+
 // `digits` times `factor`, with `digits` as wide as the product: what stands ahead of them is
 // left over in `carry`.
 std::string times_word(std::string digits, std::uint64_t factor, std::uint64_t& carry) {
