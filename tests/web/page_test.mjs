@@ -334,12 +334,12 @@ test("a paste of several lines answers each line in turn and stops at the last o
 
 test("keys typed while a long number is worked out are not taken for the menu", async () => {
   const { page, problems, close } = await openPage();
-  await page.fill("#number", `0.(${"6".repeat(3000000)})`);
+  await page.fill("#number", `0.(${"6".repeat(5000000)})`);
   await page.focus("#number");
-  // Keys sent at once and a moment later, without waiting for the page: they come while the
-  // page gets ready to work, and while the program works.
+  // Keys sent without waiting for the page: with the Enter, while the page shows that it is
+  // working, and a moment later, while the program works (about 0.3 s here).
   const typed = (keys) => Promise.all(keys.map((key) => page.keyboard.press(key)));
-  const later = new Promise((resolve) => setTimeout(resolve, 150)).then(() => typed(["1", ".", "5", "Enter"]));
+  const later = new Promise((resolve) => setTimeout(resolve, 80)).then(() => typed(["1", ".", "5", "Enter"]));
   await Promise.all([typed(["Enter", "x", "Enter"]), later]);
   await page.waitForSelector("#menu:not([hidden])");
   await page.waitForTimeout(300);
