@@ -174,11 +174,15 @@ const page = {
           field.value = recalled === this.history.length ? draft : this.history[recalled];
         }
       });
-      // A list pasted from a sheet is a list of numbers: each line is answered in turn.
+      // A list pasted from a sheet is a list of numbers: each line is answered in turn. A paste
+      // without a line end is typed in where the cursor is.
       field.addEventListener("paste", (event) => {
         const pasted = event.clipboardData.getData("text/plain");
-        if (!/[\r\n]/.test(pasted)) return;
         event.preventDefault();
+        if (!/[\r\n]/.test(pasted)) {
+          field.setRangeText(pasted, field.selectionStart, field.selectionEnd, "end");
+          return;
+        }
         const start = field.selectionStart;
         const text = field.value.slice(0, start) + pasted + field.value.slice(field.selectionEnd);
         const lines = text.split(/\r\n|\r|\n/).filter((line) => line.trim() !== "");

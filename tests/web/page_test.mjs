@@ -1,6 +1,7 @@
 // The page frazione.html in real Chromium: the same sessions as the end-to-end tests, compared
 // with what the page shows, and what only a page has: the field, the history, the buttons, the
-// typeset fraction, a narrow screen, and no request made.
+// page's own keys, the typeset numbers, the spoken summary, pastes, links, copies, narrow and
+// zoomed screens, long lines, and no request made.
 //
 // Environment: FRAZIONE_PAGE, the built page; FRAZIONE_CASES, the program that writes the session
 // table as JSON (run with Node.js); CHROMIUM, the browser (/usr/bin/chromium by default).
@@ -192,10 +193,305 @@ test("on a phone the menu is answered by tapping", async () => {
   await close();
 });
 
-test("the field is labelled and the transcript announced politely", async () => {
-  const { page, close } = await openPage();
+const kPhone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+
+// Whether the element is wholly inside the window.
+function inView(page, selector) {
+  return page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    return box.top >= 0 && box.left >= 0 && box.bottom <= window.innerHeight && box.right <= window.innerWidth;
+  });
+}
+
+test("on a touch screen the page's own keys type every character of the notation", async () => {
+  const { page, problems, close } = await openPage(kPhone);
+  assert.ok(await page.isVisible("#keypad"));
+  const field = await page.$eval("#number", (input) =>
+    ({ size: parseFloat(getComputedStyle(input).fontSize), hint: input.enterKeyHint }));
+  assert.ok(field.size >= 16, `the field's text is ${field.size} pixels`);
+  assert.equal(field.hint, "go");
+  const keys = await page.$$eval("#keypad button", (buttons) =>
+    buttons.map((b) => Math.min(b.getBoundingClientRect().width, b.getBoundingClientRect().height)));
+  assert.ok(keys.every((side) => side >= 44), `keys as small as ${Math.min(...keys)} pixels`);
+  for (const number of ["5.34(567)", "7/12", "-0.(3)"]) {
+    await page.waitForSelector("#number");
+    // A slip, put right with the page's Backspace.
+    await page.tap('#keypad [data-key="9"]');
+    await page.tap('#keypad [data-key="backspace"]');
+    for (const character of number) await page.tap(`#keypad [data-key="${character}"]`);
+    assert.equal(await page.inputValue("#number"), number);
+    await page.tap('#keypad [data-key="enter"]');
+    await page.waitForSelector("#menu:not([hidden])");
+    assert.ok(!(await page.isVisible("#keypad")), "the keys stay at the menu");
+    assert.match(await transcript(page), new RegExp(`numero \\? ${number.replace(/[.()]/g, "\\$&")}\n[^]*$`));
+    await page.tap("#another");
+  }
+  assert.match(await transcript(page), /\(534567-534\)\/99900 = 534033\/99900/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// Small windows, a phone held sideways, a desktop at 200%: after an answer its first line, the
+// typeset fraction and both choices are in the window without scrolling, after a long transcript.
+const kWindows = [
+  { name: "320x568", options: { viewport: { width: 320, height: 568 }, hasTouch: true, isMobile: true } },
+  { name: "844x390", options: { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true } },
+  { name: "1280x800 at 200%", options: { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 } },
+];
+
+test("after an answer its first line, its fraction and the choices are in view", async () => {
+  for (const w of kWindows) {
+    const { page, problems, close } = await openPage(w.options);
+    for (const number of ["1.2(3)", "0.5", "5.34(567)"]) {
+      await answer(page, number);
+      const first = await page.evaluate(() => {
+        const lines = [...document.querySelectorAll("#transcript .line")];
+        const echo = lines.findLastIndex((line) => line.textContent.startsWith("numero ? "));
+        const box = lines[echo + 2].getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= window.innerHeight;
+      });
+      assert.ok(first, `${w.name}, ${number}: the answer's first line is out of view`);
+      const fraction = await page.$$eval("#transcript .typeset", (boxes) => {
+        const box = boxes[boxes.length - 1].getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= document.getElementById("menu").getBoundingClientRect().top;
+      });
+      assert.ok(fraction, `${w.name}, ${number}: the fraction is out of view or under the menu`);
+      for (const button of ["#another", "#finish"]) {
+        assert.ok(await inView(page, button), `${w.name}, ${number}: ${button}`);
+      }
+      await page.keyboard.press("Space");
+    }
+    assert.deepEqual(problems, [], w.name);
+    await close();
+  }
+});
+
+test("a screen reader hears a short summary of each answer, not the transcript", async () => {
+  const { page, problems, close } = await openPage();
+  assert.equal(await page.$$eval("[aria-live], [role=log]", (nodes) => nodes.map((n) => n.id).join()), "announce");
   assert.ok((await page.getAttribute("#number", "aria-label")).length > 0);
-  assert.equal(await page.getAttribute("#transcript", "aria-live"), "polite");
+  await answer(page, "5.34(567)");
+  await page.waitForFunction(() => document.getElementById("announce").textContent !== "");
+  assert.equal(await page.textContent("#announce"), "Frazione generatrice di 5.34(567): 534033 fratto 99900.");
+  await page.keyboard.press("Space");
+  await answer(page, `0.(${"6".repeat(100000)})`);
+  await page.waitForFunction(() => document.getElementById("announce").textContent !== "");
+  const spoken = await page.textContent("#announce");
+  assert.ok(spoken.length <= 300, `${spoken.length} characters announced`);
+  assert.match(spoken, /100004 caratteri/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test("after ten fractions two Tabs at most reach Altro numero, and focus shows", async () => {
+  const { page, problems, close } = await openPage();
+  for (let i = 1; i <= 10; ++i) {
+    await answer(page, `${i}.(${i})`);
+    if (i < 10) await page.keyboard.press("Space");
+  }
+  assert.equal(await page.$$eval("#transcript .typeset", (boxes) => boxes.length), 10);
+  let presses = 0;
+  while (presses < 2 && (await page.evaluate(() => document.activeElement.id)) !== "another") {
+    await page.keyboard.press("Tab");
+    ++presses;
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.id), "another");
+  const outline = await page.$eval("#another", (b) => getComputedStyle(b).outlineStyle);
+  assert.notEqual(outline, "none");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#number");
+  const field = await page.$eval("#number", (input) => getComputedStyle(input).outlineStyle);
+  assert.notEqual(field, "none");
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// A paste, as the browser hands it to the field.
+function paste(page, text) {
+  return page.$eval("#number", (field, text) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", text);
+    field.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
+test("a paste of several lines answers each line in turn and stops at the last one's menu", async () => {
+  const { page, problems, close } = await openPage();
+  await paste(page, "1.2(3)\n\n5.34(567)\r\n  \n0.5\n");
+  await page.waitForSelector("#menu:not([hidden])");
+  const text = await transcript(page);
+  assert.deepEqual(text.match(/^numero \? .*$/gm), ["numero ? 1.2(3)", "numero ? 5.34(567)", "numero ? 0.5"]);
+  assert.match(text, /\(123-12\)\/90 = 111\/90\n[^]*\(534567-534\)\/99900 = 534033\/99900\n[^]*\(5\)\/10\n/);
+  assert.ok(text.endsWith("*   Altro tasto   *     Fine\n"));
+  // One line pasted is typed into the field as it is.
+  await page.keyboard.press("Space");
+  await page.waitForSelector("#number");
+  await page.fill("#number", "4.");
+  await paste(page, "(2)");
+  assert.equal(await page.inputValue("#number"), "4.(2)");
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test("keys typed while a long number is worked out are not taken for the menu", async () => {
+  const { page, problems, close } = await openPage();
+  await page.fill("#number", `0.(${"6".repeat(5000000)})`);
+  await page.focus("#number");
+  // Keys sent without waiting for the page: with the Enter, while the page shows that it is
+  // working, and a moment later, while the program works (about 0.3 s here).
+  const typed = (keys) => Promise.all(keys.map((key) => page.keyboard.press(key)));
+  const later = new Promise((resolve) => setTimeout(resolve, 80)).then(() => typed(["1", ".", "5", "Enter"]));
+  await Promise.all([typed(["Enter", "x", "Enter"]), later]);
+  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForTimeout(300);
+  assert.ok(await page.isHidden("#ended"), "the dialogue ended on a key typed before the menu showed");
+  assert.ok(await page.isVisible("#menu"));
+  await page.keyboard.press("Space");
+  await page.waitForSelector("#number");
+  assert.equal(await page.inputValue("#number"), "");
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test("a line of millions of characters wraps, and copies whole", async () => {
+  const { page, problems, close } = await openPage(kPhone);
+  const digits = 4000000;
+  await answer(page, `0.(${"6".repeat(digits)})`);
+  const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+  assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in a window of ${widths[1]}`);
+  // The echo's last digits, its period, in sight once scrolled to.
+  const echoEnd = await page.evaluate(() => {
+    const echo = [...document.querySelectorAll("#transcript .line")].find((l) => l.textContent.startsWith("numero ? "));
+    const last = echo.lastElementChild;
+    last.scrollIntoView();
+    const box = last.getBoundingClientRect();
+    return box.right <= window.innerWidth && box.height > 0;
+  });
+  assert.ok(echoEnd);
+  const copied = await page.evaluate(() => {
+    const line = [...document.querySelectorAll("#transcript .line")].find((l) => l.textContent.startsWith("Frazione"));
+    const range = document.createRange();
+    range.setStartBefore(line.previousElementSibling);
+    range.setEndAfter(line);
+    document.getSelection().removeAllRanges();
+    document.getSelection().addRange(range);
+    const data = new DataTransfer();
+    document.dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true }));
+    return data.getData("text/plain");
+  });
+  const sixes = "6".repeat(digits);
+  const nines = "9".repeat(digits);
+  assert.ok(copied === `\nFrazione generatrice = (${sixes}-0)/${nines} = ${sixes}/${nines}`,
+            `the copy has ${copied.length} characters`);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// The typeset chain is the program's numbers: (T - S)/D = N/D, or S/D without a period, a
+// negative value subtracted in brackets; the text a user types is never typeset.
+const kChains = [
+  { number: "5.34(567)", fractions: ["534567\u2212534|99900", "534033|99900"] },
+  { number: "1.25", fractions: ["125|100"] },
+  { number: "1.5(0)", fractions: ["15|10"] },
+  { number: "-0.(3)", fractions: ["\u22123\u22120|9", "\u22123|9"] },
+  { number: "-1.2(3)", fractions: ["\u2212123\u2212(\u221212)|90", "\u2212111|90"] },
+  { number: "0.(142857)", fractions: ["142857\u22120|999999", "142857|999999"] },
+  { number: "x = (5)/10", fractions: [] },
+  { number: "5.3a", fractions: [] },
+  { number: `0.(${"3".repeat(600)})`, fractions: [] },
+];
+
+test("the typeset chain is the program's numbers, for a table of numbers", async () => {
+  const { page, problems, close } = await openPage();
+  for (const c of kChains) {
+    const before = await page.$$eval("#transcript .typeset", (boxes) => boxes.length);
+    await answer(page, c.number);
+    const fractions = await page.$$eval("#transcript .typeset", (boxes, before) =>
+      boxes.slice(before).flatMap((box) => [...box.querySelectorAll("mfrac")].map((frac) =>
+        `${frac.children[0].textContent}|${frac.children[1].textContent}`)), before);
+    assert.deepEqual(fractions, c.fractions, c.number);
+    await page.keyboard.press("Space");
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test("a decimal handed over by the program is typeset with a bar over its period", async () => {
+  const { page, problems, close } = await openPage();
+  await page.evaluate(() => {
+    Module.frazionePage.show("7/12 = 0.58(3)");
+    Module.frazionePage.showMath({ kind: "decimal", numerator: "7", denominator: "12", integer: "0",
+                                   antiperiod: "58", period: "3" });
+  });
+  const typeset = await page.$eval("#transcript .typeset", (box) => ({
+    fraction: [...box.querySelector("mfrac").children].map((n) => n.textContent),
+    period: box.querySelector(".period").textContent,
+    bar: getComputedStyle(box.querySelector(".period")).textDecorationLine,
+    text: box.textContent,
+  }));
+  assert.deepEqual(typeset, { fraction: ["7", "12"], period: "3", bar: "overline", text: "712=0.583" });
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test("a link to a number answers it at once, and the page gives its own links", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.copied = [];
+    navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
+  });
+  await context.route("**/*", (route) => (route.request().url() === pageUrl ? route.continue() : route.abort()));
+  await page.goto(pageUrl + "#5.34(567)");
+  await page.waitForSelector("#menu:not([hidden])");
+  assert.match(await transcript(page), /numero \? 5\.34\(567\)\n[^]*= 534033\/99900\n/);
+  await page.click("#copy");
+  await page.click("#share");
+  assert.deepEqual(await page.evaluate(() => window.copied), [
+    "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\nFrazione generatrice = (534567-534)/99900 = 534033/99900\n",
+    pageUrl + "#5.34(567)",
+  ]);
+  // A link opened in the page at its menu answers that number next.
+  await page.evaluate(() => { location.hash = "0.%283%29"; });
+  await page.waitForFunction(() => document.getElementById("transcript").textContent.includes("numero ? 0.(3)"));
+  await page.waitForSelector("#menu:not([hidden])");
+  assert.match(await transcript(page), /\(3-0\)\/9 = 3\/9\n/);
+  await context.close();
+});
+
+test("an example tapped is put in the field", async () => {
+  const { page, problems, close } = await openPage(kPhone);
+  const examples = await page.$$eval("button.example", (buttons) => buttons.map((b) => b.textContent));
+  assert.ok(examples.includes("5.34(567)") && examples.includes("7/12"));
+  await page.tap("button.example >> text=5.34(567)");
+  assert.equal(await page.inputValue("#number"), "5.34(567)");
+  await page.tap('#keypad [data-key="enter"]');
+  await page.waitForSelector("#menu:not([hidden])");
+  // At the menu, an example asks for another number and is put in its field.
+  await page.tap("button.example >> text=0.(3)");
+  await page.waitForSelector("#number");
+  assert.equal(await page.inputValue("#number"), "0.(3)");
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test("without scripts the page says so; in print, the transcript alone", async () => {
+  const context = await browser.newContext({ javaScriptEnabled: false });
+  const still = await context.newPage();
+  await still.goto(pageUrl);
+  assert.match(await still.innerText("body"), /attivare\s+JavaScript/);
+  assert.ok(await still.isHidden("#loading"));
+  await context.close();
+  const { page, problems, close } = await openPage();
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
+  assert.doesNotMatch(policy, /'unsafe-eval'|script-src[^;]*data:/);
+  await answer(page, "1.2(3)");
+  await page.emulateMedia({ media: "print" });
+  const shown = await page.$$eval("button, .help, #menu, #keypad", (nodes) =>
+    nodes.filter((n) => n.getClientRects().length > 0).map((n) => n.id || n.className));
+  assert.deepEqual(shown, []);
+  assert.ok(await page.isVisible("#transcript"));
+  assert.deepEqual(problems, []);
   await close();
 });
 
