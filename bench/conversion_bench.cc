@@ -10,6 +10,7 @@
 #include "conversion/big_integer.h"
 #include "conversion/decimal_expansion.h"
 #include "conversion/fraction.h"
+#include "conversion/lowest_terms.h"
 #include "conversion/short_fraction.h"
 #include "conversion/split.h"
 
@@ -113,6 +114,32 @@ BENCHMARK(BM_LongDenominatorToTheLimit)
         if (size < kBigIntegerMostDigits) bench->Arg(static_cast<int64_t>(size));
       }
       bench->Arg(static_cast<int64_t>(kBigIntegerMostDigits));
+    })
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// A number with a period of so many random digits, 3.14(...), reduced to its lowest terms: the
+// schoolbook numerator as the dialogue hands it over, one gcd of the period with its nines, then
+// the division of both terms.
+void BM_LowestTerms(benchmark::State& state) {
+  const std::size_t size = static_cast<std::size_t>(state.range(0));
+  std::mt19937_64 random(size);
+  std::string period(size, '0');
+  for (char& c : period) c = static_cast<char>('0' + random() % 10);
+  std::string storage;
+  const Fraction fraction = make_fraction("3", "14", period, storage);
+  std::string numerator;
+  difference(fraction.val_tutto, fraction.val_sott, [&](std::string_view piece) { numerator += piece; });
+  for (auto _ : state) {
+    const std::optional<LowestTerms> reduced = lowest_terms(numerator, period, fraction.val_denom);
+    benchmark::DoNotOptimize(reduced);
+  }
+}
+BENCHMARK(BM_LowestTerms)
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+      for (std::size_t size : {1000, 10000, 100000, 1000000, 10000000}) {
+        if (size <= kBigIntegerMostDigits) bench->Arg(static_cast<int64_t>(size));
+      }
     })
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
