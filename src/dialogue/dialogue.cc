@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "conversion/big_integer.h"
 #include "conversion/decimal_expansion.h"
+#include "conversion/digits.h"
 #include "conversion/fraction.h"
 #include "conversion/fraction_text.h"
 #include "conversion/lowest_terms.h"
@@ -225,17 +226,18 @@ void write_explanation(Console& console, const NumberOutline& outline,
   console.write(explanation(outline, reduced ? &*reduced : nullptr));
 }
 
-std::string_view without_leading_zeros(std::string_view digits) {
-  const std::size_t first = digits.find_first_not_of('0');
-  return first == std::string_view::npos ? "0" : digits.substr(first);
+// The value of a text of digits as it is shown: no leading zeros, "0" for zero.
+std::string_view shown_value(std::string_view digits) {
+  const std::string_view value = without_leading_zeros(digits);
+  return value.empty() ? "0" : value;
 }
 
 // The answer to a fraction typed as such: the components of the decimal it equals and that
 // decimal in the program's own notation, so that typing it back gives the fraction again.
 bool write_decimal_answer(Console& console, std::string_view ins, const FractionText& typed,
                           AnswerOptions options) {
-  const std::string_view numerator = without_leading_zeros(typed.numerator);
-  const std::string_view denominator = without_leading_zeros(typed.denominator);
+  const std::string_view numerator = shown_value(typed.numerator);
+  const std::string_view denominator = shown_value(typed.denominator);
   if (denominator == "0") {
     write_components(console, intero(ins), antiperiodo(ins), periodo(ins));
     console.write(kZeroDenominatorNotice);
