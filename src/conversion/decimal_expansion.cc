@@ -243,6 +243,10 @@ DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view 
   DecimalExpansion out;
   if (denominator.size() < std::size(kPowersOfTen) && word_of(denominator) <= kMostWordDenominator) {
     const Word d = word_of(denominator);
+    if (d == 0) {
+      out.end = ExpansionEnd::kZeroDenominator;
+      return out;
+    }
     auto [integer, rest] = divide_by_word(numerator, d);
     out.integer = std::move(integer);
     if (rest != 0) expand_in_words(rest, d, most_digits, out);

@@ -139,7 +139,7 @@ TEST(DecimalExpansion, ReadBackGivesTheSameFraction) {
       denominator *= factor;
     }
     const std::string denominator_digits = decimal_digits(denominator);
-    SCOPED_TRACE(numerator + "/" + denominator_digits);
+    SCOPED_TRACE(testing::Message() << numerator << '/' << denominator_digits);
     const DecimalExpansion decimal = decimal_expansion(numerator, denominator_digits);
     ASSERT_EQ(decimal.end, ExpansionEnd::kProved);
     expect_shortest(decimal);
@@ -226,6 +226,14 @@ TEST(DecimalExpansion, LongDenominatorsThatAreNotReduced) {
   EXPECT_EQ(by_14.integer, "0");
   EXPECT_EQ(by_14.antiperiod, "0");
   EXPECT_EQ(by_14.period, "714285");
+}
+
+TEST(DecimalExpansion, ZeroDenominator) {
+  for (const char* denominator : {"0", "000", ""}) {
+    const DecimalExpansion decimal = decimal_expansion("7", denominator);
+    EXPECT_EQ(decimal.end, ExpansionEnd::kZeroDenominator);
+    EXPECT_EQ(decimal.integer, "");
+  }
 }
 
 TEST(DecimalExpansion, Limits) {
