@@ -9,6 +9,7 @@
 #include "conversion/decimal.h"
 #include "conversion/fraction.h"
 #include "conversion/lowest_terms.h"
+#include "conversion/split.h"
 
 namespace {
 
@@ -84,12 +85,16 @@ std::string random_digits(std::mt19937_64& random, std::size_t most) {
   return digits;
 }
 
-// The fraction that the decimal integer.antiperiod(period) stands for, the schoolbook way, in
+// The decimal in the program's notation, read back as a number: its schoolbook fraction in
 // lowest terms.
 LowestTerms schoolbook_in_lowest_terms(const DecimalExpansion& decimal) {
+  std::string number = decimal.integer;
+  if (!decimal.antiperiod.empty() || !decimal.period.empty()) number += '.' + decimal.antiperiod;
+  if (!decimal.period.empty()) number += '(' + decimal.period + ')';
+  EXPECT_TRUE(is_well_formed(number)) << number;
   std::string storage;
   const Fraction fraction =
-      make_fraction(decimal.integer, decimal.antiperiod, decimal.period, storage);
+      make_fraction(intero(number), antiperiodo(number), periodo(number), storage);
   std::string numerator;
   if (fraction.has_period) {
     difference(fraction.val_tutto, fraction.val_sott,
