@@ -245,7 +245,7 @@ DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view 
   numerator = without_leading_zeros(numerator);
   denominator = without_leading_zeros(denominator);
   DecimalExpansion out;
-  if (denominator.size() < std::size(kPowersOfTen) && word_of(denominator) <= kMostWordDenominator) {
+  if (denominator.size() <= kWordDigits + 1 && word_of(denominator) <= kMostWordDenominator) {
     const Word d = word_of(denominator);
     if (d == 0) {
       out.end = ExpansionEnd::kZeroDenominator;
