@@ -39,10 +39,10 @@ struct DecimalExpansion {
 /// allowed, the empty text is zero); the sign is the caller's, and a zero denominator gives
 /// `kZeroDenominator`. A denominator that fits a machine word (after the fraction is reduced)
 /// divides at machine speed and a numerator of any length costs one pass over its digits; a
-/// longer one costs a division by a long number for each digit. It gives up past `most_digits` digits of period or
-/// `most_period_digits` of them, whichever is fewer, or, with `kSizeLimit` and no digit at all,
-/// when the denominator does not fit a word and a term, or the antiperiod, would have more than
-/// `kBigIntegerMostDigits` digits.
+/// longer one costs a division by a long number for each digit. It gives up past `most_digits`
+/// digits of period or `most_period_digits` of them, whichever is fewer, or, with `kSizeLimit`
+/// and no digit at all, when the denominator does not fit a word and a term, or the antiperiod,
+/// would have more than `kBigIntegerMostDigits` digits.
 DecimalExpansion decimal_expansion(
     std::string_view numerator, std::string_view denominator,
     std::size_t most_digits = std::numeric_limits<std::size_t>::max());
