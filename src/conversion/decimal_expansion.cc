@@ -18,13 +18,17 @@ using Word = std::uint64_t;
 constexpr Word kMostWordDenominator = std::numeric_limits<Word>::max() / 10;
 
 // The most period digits of any fraction: the digits are held whole, and the dialogue writes them.
+// A word denominator finds them in under a second natively, in about two on the page.
 constexpr std::size_t kMostPeriodDigits = 100'000'000;
+
+// Every denominator of so many digits fits a word.
+constexpr std::size_t kWordDigits = 18;
 
 // A long denominator's digit costs a multiplication by ten and a subtraction of a multiple of
 // it, so time grows with its length: per digit about as much as kDigitOverhead digits' worth of
-// either, and the budget is so many denominator digits in all, about six seconds (measured in
-// bench/). The page's WebAssembly has 32-bit limbs and runs the portable integer some five times
-// slower than a native build.
+// either, and the budget is so many denominator digits in all: five to eight seconds for an
+// answer, setting out included (measured in bench/). The page's WebAssembly has 32-bit limbs and
+// runs the portable integer some five times slower than a native build.
 #if defined(__EMSCRIPTEN__)
 constexpr std::uint64_t kDigitOverhead = 300;
 constexpr std::uint64_t kLongDivisionBudget = 14'000'000'000;
@@ -157,8 +161,8 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
 }  // namespace
 
 std::size_t most_period_digits(std::size_t denominator_digits) {
-  return denominator_digits < std::size(kPowersOfTen) - 1 ? kMostPeriodDigits
-                                                         : long_division_limit(denominator_digits);
+  return denominator_digits <= kWordDigits ? kMostPeriodDigits
+                                           : long_division_limit(denominator_digits);
 }
 
 DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view denominator,
@@ -166,8 +170,12 @@ DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view 
   numerator = without_leading_zeros(numerator);
   denominator = without_leading_zeros(denominator);
   DecimalExpansion out;
-  if (denominator.size() < std::size(kPowersOfTen) && word_of(denominator) <= kMostWordDenominator) {
+  if (denominator.size() <= kWordDigits + 1 && word_of(denominator) <= kMostWordDenominator) {
     const Word d = word_of(denominator);
+    if (d == 0) {
+      out.end = ExpansionEnd::kZeroDenominator;
+      return out;
+    }
     auto [integer, rest] = divide_by_word(numerator, d);
     out.integer = std::move(integer);
     if (rest != 0) expand_in_words(rest, d, most_digits, out);

@@ -15,15 +15,17 @@
 
 /// How a decimal expansion ended.
 enum class ExpansionEnd {
-  kProved,      ///< the decimal is whole: it ended, or its period closed
-  kDigitLimit,  ///< the period did not close within `most_period_digits` digits
-  kSizeLimit,   ///< the terms or the antiperiod are longer than this build divides in about ten seconds
+  kProved,           ///< the decimal is whole: it ended, or its period closed
+  kDigitLimit,       ///< the period did not close within `most_period_digits` digits
+  kSizeLimit,        ///< the terms or the antiperiod are too long to divide in about ten seconds
+  kZeroDenominator,  ///< the denominator is zero: there is no decimal
 };
 
 /// The decimal of a fraction, in its shortest form: digits without signs or points.
 struct DecimalExpansion {
   ExpansionEnd end = ExpansionEnd::kProved;
-  /// The integer part, without leading zeros: "0" below one. Empty with `kSizeLimit`.
+  /// The integer part, without leading zeros: "0" below one. Empty with `kSizeLimit` and
+  /// `kZeroDenominator`.
   std::string integer;
   /// The digits ahead of the period, none when there are none. Whole with `kDigitLimit` too.
   std::string antiperiod;
@@ -34,15 +36,16 @@ struct DecimalExpansion {
 };
 
 /// The decimal of `numerator` / `denominator`, two texts of the digits 0 to 9 (leading zeros
-/// allowed, the empty numerator is zero), with a denominator that is not zero; the sign is the
-/// caller's. A denominator that fits a machine word (after the fraction is reduced) divides at
-/// machine speed and a numerator of any length costs one pass over its digits; a longer one costs
-/// a division by a long number for each digit. It gives up past `most_digits` digits of period or
-/// `most_period_digits` of them, whichever is fewer, or, with `kSizeLimit` and no digit at all,
-/// when the denominator does not fit a word and a term, or the antiperiod, would have more than
-/// `kBigIntegerMostDigits` digits.
-DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view denominator,
-                                   std::size_t most_digits = std::numeric_limits<std::size_t>::max());
+/// allowed, the empty text is zero); the sign is the caller's, and a zero denominator gives
+/// `kZeroDenominator`. A denominator that fits a machine word (after the fraction is reduced)
+/// divides at machine speed and a numerator of any length costs one pass over its digits; a
+/// longer one costs a division by a long number for each digit. It gives up past `most_digits`
+/// digits of period or `most_period_digits` of them, whichever is fewer, or, with `kSizeLimit`
+/// and no digit at all, when the denominator does not fit a word and a term, or the antiperiod,
+/// would have more than `kBigIntegerMostDigits` digits.
+DecimalExpansion decimal_expansion(
+    std::string_view numerator, std::string_view denominator,
+    std::size_t most_digits = std::numeric_limits<std::size_t>::max());
 
 /// The most period digits that `decimal_expansion` looks for with a reduced denominator of
 /// `denominator_digits` decimal digits: all it may take for one that fits a machine word (18

@@ -9,6 +9,7 @@
 #include "conversion/decimal.h"
 #include "conversion/fraction.h"
 #include "conversion/lowest_terms.h"
+#include "conversion/split.h"
 
 namespace {
 
@@ -84,12 +85,16 @@ std::string random_digits(std::mt19937_64& random, std::size_t most) {
   return digits;
 }
 
-// The fraction that the decimal integer.antiperiod(period) stands for, the schoolbook way, in
+// The decimal in the program's notation, read back as a number: its schoolbook fraction in
 // lowest terms.
 LowestTerms schoolbook_in_lowest_terms(const DecimalExpansion& decimal) {
+  std::string number = decimal.integer;
+  if (!decimal.antiperiod.empty() || !decimal.period.empty()) number += '.' + decimal.antiperiod;
+  if (!decimal.period.empty()) number += '(' + decimal.period + ')';
+  EXPECT_TRUE(is_well_formed(number)) << number;
   std::string storage;
   const Fraction fraction =
-      make_fraction(decimal.integer, decimal.antiperiod, decimal.period, storage);
+      make_fraction(intero(number), antiperiodo(number), periodo(number), storage);
   std::string numerator;
   if (fraction.has_period) {
     difference(fraction.val_tutto, fraction.val_sott,
@@ -139,7 +144,7 @@ TEST(DecimalExpansion, ReadBackGivesTheSameFraction) {
       denominator *= factor;
     }
     const std::string denominator_digits = decimal_digits(denominator);
-    SCOPED_TRACE(numerator + "/" + denominator_digits);
+    SCOPED_TRACE(testing::Message() << numerator << '/' << denominator_digits);
     const DecimalExpansion decimal = decimal_expansion(numerator, denominator_digits);
     ASSERT_EQ(decimal.end, ExpansionEnd::kProved);
     expect_shortest(decimal);
@@ -254,6 +259,14 @@ TEST(DecimalExpansion, LongDenominatorsThatAreNotReduced) {
   EXPECT_EQ(by_14.integer, "0");
   EXPECT_EQ(by_14.antiperiod, "0");
   EXPECT_EQ(by_14.period, "714285");
+}
+
+TEST(DecimalExpansion, ZeroDenominator) {
+  for (const char* denominator : {"0", "000", ""}) {
+    const DecimalExpansion decimal = decimal_expansion("7", denominator);
+    EXPECT_EQ(decimal.end, ExpansionEnd::kZeroDenominator);
+    EXPECT_EQ(decimal.integer, "");
+  }
 }
 
 TEST(DecimalExpansion, Limits) {
