@@ -22,7 +22,7 @@ constexpr Word kMostWordDenominator = std::numeric_limits<Word>::max() / 10;
 constexpr std::size_t kMostPeriodDigits = 100'000'000;
 
 // Every denominator of so many digits fits a word.
-constexpr std::size_t kWordDigits = 18;
+constexpr std::size_t kAlwaysWordDigits = 18;
 
 // A long denominator's digit costs a multiplication by ten and a subtraction of a multiple of
 // it, so time grows with its length: per digit about as much as kDigitOverhead digits' worth of
@@ -161,7 +161,7 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
 }  // namespace
 
 std::size_t most_period_digits(std::size_t denominator_digits) {
-  return denominator_digits <= kWordDigits ? kMostPeriodDigits
+  return denominator_digits <= kAlwaysWordDigits ? kMostPeriodDigits
                                            : long_division_limit(denominator_digits);
 }
 
@@ -170,7 +170,7 @@ DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view 
   numerator = without_leading_zeros(numerator);
   denominator = without_leading_zeros(denominator);
   DecimalExpansion out;
-  if (denominator.size() <= kWordDigits + 1 && word_of(denominator) <= kMostWordDenominator) {
+  if (denominator.size() <= kAlwaysWordDigits + 1 && word_of(denominator) <= kMostWordDenominator) {
     const Word d = word_of(denominator);
     if (d == 0) {
       out.end = ExpansionEnd::kZeroDenominator;

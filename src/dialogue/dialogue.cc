@@ -238,16 +238,15 @@ bool write_decimal_answer(Console& console, std::string_view ins, const Fraction
                           AnswerOptions options) {
   const std::string_view numerator = shown_value(typed.numerator);
   const std::string_view denominator = shown_value(typed.denominator);
-  if (denominator == "0") {
-    write_components(console, intero(ins), antiperiodo(ins), periodo(ins));
-    console.write(kZeroDenominatorNotice);
-    return false;
-  }
+  const DecimalExpansion decimal = decimal_expansion(numerator, denominator);
   const bool negative = typed.negative && numerator != "0";
   const std::string sign = negative ? "-" : "";
-  const DecimalExpansion decimal = decimal_expansion(numerator, denominator);
   std::string text = sign + decimal.integer;
   switch (decimal.end) {
+    case ExpansionEnd::kZeroDenominator:
+      write_components(console, intero(ins), antiperiodo(ins), periodo(ins));
+      console.write(kZeroDenominatorNotice);
+      return false;
     case ExpansionEnd::kProved:
       if (!decimal.antiperiod.empty() || !decimal.period.empty()) text += "." + decimal.antiperiod;
       if (!decimal.period.empty()) text += "(" + decimal.period + ")";
