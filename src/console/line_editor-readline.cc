@@ -90,7 +90,38 @@ void start_library() {
 
 class ReadlineEditor final : public LineEditor {
  public:
-  ReadlineEditor() {
+  bool fits(std::string_view prompt) override {
+    struct winsize size {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
+    return size.ws_col >= prompt.size() + kLeastColumnsForTheLine;
+  }
+
+  bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& line) override {
+    // The library, which reads the user's files, starts with the first line it is asked for:
+    // -h, -V and numbers on the command line never get this far.
+    if (!started_) start();
+    std::unique_ptr<char, decltype(&std::free)> text(nullptr, &std::free);
+    {
+      // After a stop and fg the prompt and the line are drawn anew below what the shell wrote.
+      TerminalSection section(nullptr, [] { rl_forced_update_display(); });
+      reading = {&typed_ahead, &section};
+      text.reset(readline(prompt));
+      reading = {};
+    }
+    if (text == nullptr) return false;
+    line.append(text.get(), std::strlen(text.get()));
+    return true;
+  }
+
+  void add_history(std::string_view line) override {
+    // The rules are kept here rather than asked of the library: libedit and Readline number
+    // their entries differently.
+    if (history_.add(line)) ::add_history(history_.entries().back().c_str());
+  }
+
+ private:
+  void start() {
+    started_ = true;
     rl_readline_name = "frazione";
     rl_instream = stdin;
     rl_outstream = stdout;
@@ -123,33 +154,7 @@ class ReadlineEditor final : public LineEditor {
     stifle_history(static_cast<int>(LineHistory::kEntries));
   }
 
-  bool fits(std::string_view prompt) override {
-    struct winsize size {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
-    return size.ws_col >= prompt.size() + kLeastColumnsForTheLine;
-  }
-
-  bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& line) override {
-    std::unique_ptr<char, decltype(&std::free)> text(nullptr, &std::free);
-    {
-      // After a stop and fg the prompt and the line are drawn anew below what the shell wrote.
-      TerminalSection section(nullptr, [] { rl_forced_update_display(); });
-      reading = {&typed_ahead, &section};
-      text.reset(readline(prompt));
-      reading = {};
-    }
-    if (text == nullptr) return false;
-    line.append(text.get(), std::strlen(text.get()));
-    return true;
-  }
-
-  void add_history(std::string_view line) override {
-    // The rules are kept here rather than asked of the library: libedit and Readline number
-    // their entries differently.
-    if (history_.add(line)) ::add_history(history_.entries().back().c_str());
-  }
-
- private:
+  bool started_ = false;
   LineHistory history_;
 };
 
