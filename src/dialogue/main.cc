@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <new>
 #include <string>
 #include <string_view>
@@ -16,9 +18,17 @@ int fail(const char* cause) {
   return 1;
 }
 
+// Memory so short that not even an exception can be had: the C++ runtime gives up throwing
+// std::bad_alloc and ends here, with no exception active. Any other way here is a fault.
+[[noreturn]] void on_terminate() {
+  if (std::current_exception() == nullptr) std::_Exit(fail("memoria esaurita"));
+  std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(on_terminate);
   std::unique_ptr<Console> console;
   int status = 0;
   try {
