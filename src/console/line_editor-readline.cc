@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,9 +38,26 @@ constexpr int kLeastColumnsForTheLine = 4;
 struct Reading {
   InputBuffer* typed_ahead = nullptr;
   TerminalSection* section = nullptr;
+  bool settings_checked = false;
 } reading;
 
+#if defined(FRAZIONE_LIBEDIT)
+// libedit's raw settings leave out the NOFLSH that the terminal section put in, whatever its
+// setty is told: it is put back once libedit has switched, so that keys typed just ahead of Ctrl-Z
+// are not lost.
+void keep_keys_on_signal_keys() {
+  struct termios settings;
+  if (tcgetattr(STDIN_FILENO, &settings) != 0 || (settings.c_lflag & NOFLSH) != 0) return;
+  settings.c_lflag |= NOFLSH;
+  tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+}
+#endif
+
 int next_byte(FILE*) {
+#if defined(FRAZIONE_LIBEDIT)
+  if (!reading.settings_checked) keep_keys_on_signal_keys();
+  reading.settings_checked = true;
+#endif
   InputBuffer& input = *reading.typed_ahead;
   if (input.pending().empty()) {
     if (!reading.section->wait_for_input(-1)) return EOF;
