@@ -118,17 +118,21 @@ class FakeEditor final : public LineEditor {
   bool fits_;
 };
 
+/// Buffers small enough that a few bytes of input reach every edge: the long-line switch, the
+/// reads into the line and the output buffer's end.
+inline const ConsoleSizes kSmallBuffers = {16, Console::kLeastOutputSize, 8};
+
 /// A console over string streams, with its parts at hand for the test to look at.
 struct StringConsole {
   explicit StringConsole(std::string input, std::size_t chunk = 1 << 20, bool fail_at_end = false,
-                         bool output_is_terminal = false)
+                         bool output_is_terminal = false, const ConsoleSizes& sizes = {})
       : StringConsole(std::make_unique<StringStreams>(std::move(input), chunk, fail_at_end,
                                                       output_is_terminal),
-                      nullptr, nullptr) {}
+                      nullptr, nullptr, sizes) {}
   StringConsole(std::unique_ptr<StringStreams> streams_part, std::unique_ptr<Keyboard> keyboard,
-                std::unique_ptr<LineEditor> editor)
+                std::unique_ptr<LineEditor> editor, const ConsoleSizes& sizes = {})
       : streams(*streams_part),
-        console(std::move(streams_part), std::move(keyboard), std::move(editor)) {}
+        console(std::move(streams_part), std::move(keyboard), std::move(editor), nullptr, sizes) {}
 
   /// Everything written so far, flushed or not.
   std::string output() {

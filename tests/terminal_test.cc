@@ -5,6 +5,7 @@
 // stop_after_restore.cc.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -622,6 +623,39 @@ TEST_F(LineEditor, AWindowNarrowerThanThePrompt) {
       expect_end(terminal);
     }
   }
+}
+
+// The editor reads the user's ~/.inputrc (or ~/.editrc) as it starts, which only the dialogue
+// needs. Here those files are FIFOs that nobody writes: a program that opened one would wait.
+TEST_F(LineEditor, StartsOnlyWithTheDialogue) {
+  TempFolder home;
+  const std::string inputrc = home.make_fifo(".inputrc");
+  const std::string editrc = home.make_fifo(".editrc");
+  TerminalOptions options;
+  options.environment.insert(options.environment.end(), {std::string("HOME=") + home.path(),
+                                                         "INPUTRC=" + inputrc, "EDITRC=" + editrc});
+  options.time_limit_ms = 3000;
+  for (const char* argument : {"-V", "-h", "5"}) {
+    SCOPED_TRACE(argument);
+    std::vector<std::string> command = program;
+    command.emplace_back(argument);
+    Terminal terminal(command, options);
+    expect_end(terminal);
+  }
+  // The dialogue opens its file: the prompt comes once the file is written, here with nothing.
+  Terminal terminal(program, options);
+  int writer = -1;
+  for (int tries = 0; tries < 300 && writer < 0; ++tries) {
+    for (const std::string& fifo : {inputrc, editrc}) {
+      if (writer < 0) writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    }
+    if (writer < 0) usleep(10000);
+  }
+  ASSERT_GE(writer, 0) << "the dialogue did not open the editor's file";
+  close(writer);
+  ASSERT_TRUE(answer(terminal, "5"));
+  terminal.type("q");
+  expect_end(terminal);
 }
 
 TEST_F(LineEditor, WritesNoFile) {

@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -63,6 +64,12 @@ class TempFolder {
   void make_file(const std::string& name) {
     files_.push_back(std::string(path_) + "/" + name);
     std::ofstream(files_.back()).put('x');
+  }
+  /// Makes a FIFO called `name` in the folder, and gives its path.
+  std::string make_fifo(const std::string& name) {
+    files_.push_back(std::string(path_) + "/" + name);
+    mkfifo(files_.back().c_str(), 0600);
+    return files_.back();
   }
   /// How many entries the folder holds, the files made through `make_file` among them.
   std::size_t entries() const {

@@ -1,21 +1,12 @@
 #include "console/console.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
 
-namespace {
-
-// Large blocks keep the number of system calls small on long lines and long sessions.
-constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
-// A long line is read into itself this much at least at a time.
-constexpr std::size_t kLongLineRead = std::size_t{1} << 20;
-
-}  // namespace
-
-InputBuffer::InputBuffer() : data_(new char[kBlockSize]), size_(kBlockSize) {}
+InputBuffer::InputBuffer(std::size_t size)
+    : data_(new char[std::max(size, std::size_t{1})]), size_(std::max(size, std::size_t{1})) {}
 
 void InputBuffer::grow(std::size_t size) {
   std::unique_ptr<char[]> grown(new char[size]);
@@ -45,12 +36,17 @@ void InputBuffer::append(const char* bytes, std::size_t count) {
 }
 
 Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard> keyboard,
-                 std::unique_ptr<LineEditor> editor, std::unique_ptr<MathDisplay> display)
+                 std::unique_ptr<LineEditor> editor, std::unique_ptr<MathDisplay> display,
+                 const ConsoleSizes& sizes)
     : streams_(std::move(streams)),
       keyboard_(std::move(keyboard)),
       editor_(std::move(editor)),
       display_(std::move(display)),
-      output_(new char[kOutputSize]) {}
+      input_(sizes.input),
+      long_line_from_(std::max(sizes.input, std::size_t{1})),
+      long_line_read_(std::max(sizes.long_line_read, std::size_t{1})),
+      output_size_(std::max(sizes.output, kLeastOutputSize)),
+      output_(new char[output_size_]) {}
 
 Console::~Console() = default;
 
@@ -65,7 +61,7 @@ void Console::write_out(const char* data, std::size_t size) {
 void Console::write_long(std::string_view text) {
   if (text.empty()) return;
   flush();
-  if (text.size() >= kOutputSize) {
+  if (text.size() >= output_size_) {
     // A long piece goes out as it is, without a copy through the buffer.
     write_out(text.data(), text.size());
     return;
@@ -75,18 +71,18 @@ void Console::write_long(std::string_view text) {
 }
 
 void Console::write_repeated_long(char c, std::size_t count) {
-  if (count >= kOutputSize) {
+  if (count >= output_size_) {
     // A long run fills the emptied buffer once and goes out from it again and again: a
     // denominator of millions of nines and zeros costs little more than its writes.
     flush();
-    std::memset(output_.get(), c, kOutputSize);
-    for (; count >= kOutputSize; count -= kOutputSize) {
-      write_out(output_.get(), kOutputSize);
+    std::memset(output_.get(), c, output_size_);
+    for (; count >= output_size_; count -= output_size_) {
+      write_out(output_.get(), output_size_);
     }
   }
   while (count > 0) {
-    if (output_used_ == kOutputSize) flush();
-    const std::size_t part = std::min(count, kOutputSize - output_used_);
+    if (output_used_ == output_size_) flush();
+    const std::size_t part = std::min(count, output_size_ - output_used_);
     std::memset(output_.get() + output_used_, c, part);
     output_used_ += part;
     count -= part;
@@ -167,7 +163,7 @@ bool Console::read_line_with_editor(std::string_view prompt, LineText& line) {
 // input buffer; what comes behind its line feed goes back there.
 Console::LineRead Console::read_into_line() {
   if (input_over_) return LineRead::kOver;
-  char* room = line_.room(kLongLineRead);
+  char* room = line_.room(long_line_read_);
   const long got = streams_->read(room, line_.room_size());
   if (got <= 0) {
     input_over_ = true;
@@ -194,7 +190,7 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
   line_.clear();
   for (;;) {
     if (input_.pending().empty()) {
-      const LineRead read = line_.size() >= kBlockSize ? read_into_line()
+      const LineRead read = line_.size() >= long_line_from_ ? read_into_line()
                             : fill_input()              ? LineRead::kMore
                                                         : LineRead::kOver;
       line = line_.text();

@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "console/growing_block.h"
 
@@ -33,7 +32,9 @@ std::size_t drop_carriage_returns(char* text, std::size_t size);
 /// ahead, for the line read, the key read and the line editor alike.
 class InputBuffer {
  public:
-  InputBuffer();
+  /// A buffer of `size` bytes to start with, at least one; it grows as bytes are put behind the
+  /// pending ones.
+  explicit InputBuffer(std::size_t size);
   /// The bytes not yet taken.
   std::string_view pending() const { return {data_.get() + begin_, end_ - begin_}; }
   /// The first of them, to be changed in place.
@@ -168,8 +169,23 @@ class MathDisplay {
   virtual void show_decimal(const DecimalNumbers& decimal) = 0;
 };
 
+/// The sizes of the console's buffers. Large blocks keep the system calls few on long lines and
+/// long sessions; tests take small ones, to put line ends on the edges cheaply.
+struct ConsoleSizes {
+  /// The input buffer, which is also the length from which a line is read straight into itself.
+  std::size_t input = std::size_t{128} << 10;
+  /// The output buffer: output goes out this much at a time, and before every wait where a
+  /// person may be reading. Never less than `Console::kLeastOutputSize`.
+  std::size_t output = std::size_t{1} << 20;
+  /// How much, at least, a long line reads into itself at a time.
+  std::size_t long_line_read = std::size_t{1} << 20;
+};
+
 class Console final {
  public:
+  /// The least output buffer, and the most that `claim` may ask for.
+  static constexpr std::size_t kLeastOutputSize = 4096;
+
   /// What `read_key` gives when no key can be had: standard input has ended or failed.
   static constexpr int kNoKey = -1;
 
@@ -179,7 +195,7 @@ class Console final {
   /// there is a keyboard or standard output is a terminal.
   explicit Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard> keyboard = nullptr,
                    std::unique_ptr<LineEditor> editor = nullptr,
-                   std::unique_ptr<MathDisplay> display = nullptr);
+                   std::unique_ptr<MathDisplay> display = nullptr, const ConsoleSizes& sizes = {});
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
@@ -189,7 +205,7 @@ class Console final {
   void write(std::string_view text) {
     // Most pieces are short and fit: they cost one copy. An empty view may have no data pointer
     // at all, which memcpy must not be given.
-    if (text.size() <= kOutputSize - output_used_ && !text.empty()) {
+    if (text.size() <= output_size_ - output_used_ && !text.empty()) {
       std::memcpy(output_.get() + output_used_, text.data(), text.size());
       output_used_ += text.size();
     } else {
@@ -199,7 +215,7 @@ class Console final {
 
   /// Writes `count` copies of `c`, as `write` does.
   void write_repeated(char c, std::size_t count) {
-    if (count <= kOutputSize - output_used_) {
+    if (count <= output_size_ - output_used_) {
       std::memset(output_.get() + output_used_, c, count);
       output_used_ += count;
     } else {
@@ -207,10 +223,10 @@ class Console final {
     }
   }
 
-  /// Room for `size` bytes, at most a block, at the end of the output buffer: a piece of text
-  /// can be gathered there in place and then handed on with `commit`, without a copy.
+  /// Room for `size` bytes, at most `kLeastOutputSize`, at the end of the output buffer: a piece
+  /// of text can be gathered there in place and then handed on with `commit`, without a copy.
   char* claim(std::size_t size) {
-    if (size > kOutputSize - output_used_) flush();
+    if (size > output_size_ - output_used_) flush();
     return output_.get() + output_used_;
   }
 
@@ -260,11 +276,13 @@ class Console final {
   std::unique_ptr<LineEditor> editor_;
   std::unique_ptr<MathDisplay> display_;
   InputBuffer input_;
+  // From this length on a line is read straight into itself.
+  std::size_t long_line_from_;
+  std::size_t long_line_read_;
   bool input_over_ = false;
   LineBuffer line_;
-  // Output goes out a mebibyte at a time, and before every wait where a person may be reading.
   // Not zeroed, as the input buffer.
-  static constexpr std::size_t kOutputSize = std::size_t{1} << 20;
+  std::size_t output_size_;
   std::unique_ptr<char[]> output_;
   std::size_t output_used_ = 0;
 };

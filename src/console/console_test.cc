@@ -11,8 +11,9 @@
 
 namespace {
 
-std::vector<std::string> all_lines(const std::string& input, std::size_t chunk) {
-  StringConsole strings(input, chunk);
+std::vector<std::string> all_lines(const std::string& input, std::size_t chunk,
+                                   const ConsoleSizes& sizes = {}) {
+  StringConsole strings(input, chunk, false, false, sizes);
   std::vector<std::string> lines;
   LineText line;
   while (strings.console.read_line("", line)) lines.emplace_back(line.view());
@@ -47,6 +48,57 @@ TEST(ReadLine, SameLinesWhateverTheReadSize) {
   for (const LineCase& c : kLineCases) {
     for (std::size_t chunk : {1, 2, 3, 7, 1 << 20}) {
       EXPECT_EQ(all_lines(c.input, chunk), c.lines) << "chunk " << chunk;
+    }
+  }
+}
+
+// Text in which a block lost, doubled or moved shows: no short period.
+std::string digits(std::size_t size) {
+  std::string text(size, '0');
+  for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('0' + (i * 7 + i / 10) % 10);
+  return text;
+}
+
+// A line feed, a carriage return, or both, just before, on and just after each edge of the
+// long-line path: the switch to reading the line into itself (at the input buffer's 16 bytes),
+// the reads into the line (8 bytes at least), and the reads of every size.
+TEST(ReadLine, LineEndsOnTheEdgesOfTheLongLinePath) {
+  for (std::size_t length : {7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33, 64}) {
+    for (const char* end : {"\n", "\r\n", "\r\r\n", "\n\r"}) {
+      for (std::size_t chunk : {1, 2, 7, 8, 9, 15, 16, 17, 1 << 20}) {
+        const std::string line = digits(length);
+        EXPECT_EQ(all_lines(line + end + "x\ny", chunk, kSmallBuffers),
+                  (std::vector<std::string>{line, "x", "y"}))
+            << length << " bytes, reads of " << chunk;
+      }
+    }
+  }
+}
+
+TEST(ReadLine, CarriageReturnsOnTheEdgesOfTheLongLinePath) {
+  const std::string line = digits(40);
+  for (std::size_t at : {7, 8, 9, 15, 16, 17, 24, 32, 39, 40}) {
+    for (std::size_t chunk : {1, 3, 8, 16, 17, 1 << 20}) {
+      const std::string input = line.substr(0, at) + "\r" + line.substr(at) + "\n";
+      EXPECT_EQ(all_lines(input, chunk, kSmallBuffers), (std::vector<std::string>{line}))
+          << "a carriage return at " << at << ", reads of " << chunk;
+    }
+  }
+}
+
+// The same edges at the console's own sizes: the switch at 128 KiB, and the move of the line from
+// the heap to a mapping of its own at 2 MiB.
+TEST(ReadLine, LineEndsOnTheEdgesAtTheRealSizes) {
+  const std::size_t kSwitch = std::size_t{128} << 10;
+  const std::size_t kMove = std::size_t{2} << 20;
+  for (std::size_t length : {kSwitch - 1, kSwitch, kSwitch + 1, kMove - 1, kMove, kMove + 1}) {
+    for (const char* end : {"\n", "\r\n"}) {
+      for (std::size_t chunk : {std::size_t{4096}, kSwitch - 1, kSwitch, kSwitch + 1,
+                                (std::size_t{1} << 20) + 3}) {
+        const std::string line = digits(length);
+        EXPECT_TRUE(all_lines(line + end + "x\n", chunk) == (std::vector<std::string>{line, "x"}))
+            << length << " bytes, reads of " << chunk;
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,9 +38,26 @@ constexpr int kLeastColumnsForTheLine = 4;
 struct Reading {
   InputBuffer* typed_ahead = nullptr;
   TerminalSection* section = nullptr;
+  bool settings_checked = false;
 } reading;
 
+#if defined(FRAZIONE_LIBEDIT)
+// libedit's raw settings leave out the NOFLSH that the terminal section put in, whatever its
+// setty is told: it is put back once libedit has switched, so that keys typed just ahead of Ctrl-Z
+// are not lost.
+void keep_keys_on_signal_keys() {
+  struct termios settings;
+  if (tcgetattr(STDIN_FILENO, &settings) != 0 || (settings.c_lflag & NOFLSH) != 0) return;
+  settings.c_lflag |= NOFLSH;
+  tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+}
+#endif
+
 int next_byte(FILE*) {
+#if defined(FRAZIONE_LIBEDIT)
+  if (!reading.settings_checked) keep_keys_on_signal_keys();
+  reading.settings_checked = true;
+#endif
   InputBuffer& input = *reading.typed_ahead;
   if (input.pending().empty()) {
     if (!reading.section->wait_for_input(-1)) return EOF;
@@ -90,7 +108,38 @@ void start_library() {
 
 class ReadlineEditor final : public LineEditor {
  public:
-  ReadlineEditor() {
+  bool fits(std::string_view prompt) override {
+    struct winsize size {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
+    return size.ws_col >= prompt.size() + kLeastColumnsForTheLine;
+  }
+
+  bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& line) override {
+    // The library, which reads the user's files, starts with the first line it is asked for:
+    // -h, -V and numbers on the command line never get this far.
+    if (!started_) start();
+    std::unique_ptr<char, decltype(&std::free)> text(nullptr, &std::free);
+    {
+      // After a stop and fg the prompt and the line are drawn anew below what the shell wrote.
+      TerminalSection section(nullptr, [] { rl_forced_update_display(); });
+      reading = {&typed_ahead, &section};
+      text.reset(readline(prompt));
+      reading = {};
+    }
+    if (text == nullptr) return false;
+    line.append(text.get(), std::strlen(text.get()));
+    return true;
+  }
+
+  void add_history(std::string_view line) override {
+    // The rules are kept here rather than asked of the library: libedit and Readline number
+    // their entries differently.
+    if (history_.add(line)) ::add_history(history_.entries().back().c_str());
+  }
+
+ private:
+  void start() {
+    started_ = true;
     rl_readline_name = "frazione";
     rl_instream = stdin;
     rl_outstream = stdout;
@@ -123,33 +172,7 @@ class ReadlineEditor final : public LineEditor {
     stifle_history(static_cast<int>(LineHistory::kEntries));
   }
 
-  bool fits(std::string_view prompt) override {
-    struct winsize size {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
-    return size.ws_col >= prompt.size() + kLeastColumnsForTheLine;
-  }
-
-  bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& line) override {
-    std::unique_ptr<char, decltype(&std::free)> text(nullptr, &std::free);
-    {
-      // After a stop and fg the prompt and the line are drawn anew below what the shell wrote.
-      TerminalSection section(nullptr, [] { rl_forced_update_display(); });
-      reading = {&typed_ahead, &section};
-      text.reset(readline(prompt));
-      reading = {};
-    }
-    if (text == nullptr) return false;
-    line.append(text.get(), std::strlen(text.get()));
-    return true;
-  }
-
-  void add_history(std::string_view line) override {
-    // The rules are kept here rather than asked of the library: libedit and Readline number
-    // their entries differently.
-    if (history_.add(line)) ::add_history(history_.entries().back().c_str());
-  }
-
- private:
+  bool started_ = false;
   LineHistory history_;
 };
 

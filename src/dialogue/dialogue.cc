@@ -41,6 +41,8 @@ constexpr std::string_view kZeroDenominatorNotice =
 
 constexpr int kSpaceKey = 32;
 
+static_assert(ShortText::kRoom <= Console::kLeastOutputSize, "a short answer fits any console");
+
 template <typename Out>
 void write_value(Out& out, DecimalView value) {
   if (value.negative) out.write("-");

@@ -18,19 +18,17 @@ int fail(const char* cause) {
   return 1;
 }
 
-// A terminate with no exception under way is one whose exception could not even be allocated:
-// the memory ran out where a bad_alloc was to be thrown. Anything else is a fault of the program
-// and aborts as it would.
-[[noreturn]] void out_of_memory_at_throw() {
-  if (std::current_exception() != nullptr) std::abort();
-  std::fputs("frazione: memoria esaurita\n", stderr);
-  std::_Exit(1);
+// Memory so short that not even an exception can be had: the C++ runtime gives up throwing
+// std::bad_alloc and ends here, with no exception active. Any other way here is a fault.
+[[noreturn]] void on_terminate() {
+  if (std::current_exception() == nullptr) std::_Exit(fail("memoria esaurita"));
+  std::abort();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::set_terminate(out_of_memory_at_throw);
+  std::set_terminate(on_terminate);
   std::unique_ptr<Console> console;
   int status = 0;
   try {

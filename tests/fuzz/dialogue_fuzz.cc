@@ -24,8 +24,9 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  // Reads in chunks of a size the input chooses, to put line ends on block edges.
-  StringConsole strings(input, size > 0 ? 1 + data[0] % 16 : 1);
+  // Reads in chunks of a size the input chooses, and small buffers, to put line ends on the edges
+  // of the reads, of the input buffer and of the long-line path.
+  StringConsole strings(input, size > 0 ? 1 + data[0] % 16 : 1, false, false, kSmallBuffers);
   run_dialogue(strings.console);
   const std::string output = strings.output();
 

@@ -1,0 +1,71 @@
+#include "console/growing_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Bytes in which a page lost, doubled or moved shows.
+char byte_at(std::size_t i) { return static_cast<char>(i * 131 + i / 4096); }
+
+// Each step makes room for `size` bytes keeping the first `used`, which hold byte_at. Growth from
+// nothing, within the heap, across the move to a mapping at 2 MiB, and from mapping to mapping.
+struct Growth {
+  const char* name;
+  std::vector<std::size_t> sizes;
+  std::size_t used_part;  // of each step's old capacity that is kept, in 1/8
+};
+
+const Growth kGrowths[] = {
+    {"from nothing", {1}, 0},
+    {"within the heap", {100, 256, 257, 5000, 70000}, 8},
+    {"to just below the move", {1000, 2 * kMiB - 1}, 8},
+    {"across the move, exactly", {2 * kMiB - 1, 2 * kMiB}, 8},
+    {"across the move, far", {4096, 9 * kMiB}, 8},
+    {"mapping to mapping", {3 * kMiB, 3 * kMiB + 1, 17 * kMiB}, 8},
+    {"keeping part of it", {1000, 3 * kMiB, 20 * kMiB}, 5},
+    {"a smaller size keeps what there is", {5 * kMiB, 100, 5 * kMiB}, 8},
+};
+
+TEST(GrowingBlock, KeepsWhatItHoldsAsItGrows) {
+  for (const Growth& g : kGrowths) {
+    SCOPED_TRACE(g.name);
+    GrowingBlock block;
+    std::size_t used = 0;
+    for (std::size_t size : g.sizes) {
+      const std::size_t kept = used * g.used_part / 8;
+      block.reserve(size, kept);
+      ASSERT_NE(block.data(), nullptr);
+      ASSERT_GE(block.capacity(), size);
+      for (std::size_t i = 0; i < kept; ++i) {
+        ASSERT_EQ(block.data()[i], byte_at(i)) << "byte " << i << " after room for " << size;
+      }
+      // The whole capacity can be written, and is, for the next step.
+      for (std::size_t i = kept; i < block.capacity(); ++i) block.data()[i] = byte_at(i);
+      used = block.capacity();
+    }
+  }
+}
+
+// Room grows at least twice over, so a line read in small pieces costs few moves.
+TEST(GrowingBlock, GrowsAtLeastTwiceOver) {
+  GrowingBlock block;
+  std::size_t moves = 0;
+  for (std::size_t size = 1; size <= 64 * kMiB; size += 4096) {
+    const std::size_t before = block.capacity();
+    block.reserve(size, 0);
+    if (block.capacity() != before) {
+      ++moves;
+      EXPECT_GE(block.capacity(), 2 * before);
+    }
+  }
+  EXPECT_LE(moves, 20u);
+}
+
+}  // namespace
