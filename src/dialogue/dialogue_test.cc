@@ -138,6 +138,33 @@ const AdditionsCase kAdditionsCases[] = {
      "fatto di soli 0 (50 cifre).\n"
      "Infatti: un periodo fatto solo di 0 non cambia il numero, e il numero per un 1 seguito da "
      "50 zeri (le cifre dopo il punto) e' il numeratore."},
+    // A fraction typed as such.
+    {"14/24", kReduce, kReduced + "7/12"},
+    {"-14/24", kReduce, kReduced + "-7/12"},
+    {"6/3", kReduce, kReduced + "2"},
+    {"0/5", kReduce, kReduced + "0"},
+    {"14/24", kBoth,
+     kReduced + "7/12\n\n"
+     "Divisione: 7 : 12, la frazione ridotta ai minimi termini (divisa per 2).\n"
+     "Antiperiodo: il denominatore 12 contiene 2 volte il fattore 2 e 0 volte il fattore 5; "
+     "l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (2 cifre: 58).\n"
+     "Periodo: senza i fattori 2 e 5 il denominatore e' 3 e non 1, quindi la divisione non "
+     "finisce: i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' "
+     "si ripetono anche le cifre; il periodo ha 1 cifra: 3."},
+    {"1/7", kExplain,
+     "\n\nDivisione: 1 : 7, gia' ai minimi termini.\n"
+     "Antiperiodo: il denominatore 7 non contiene i fattori 2 e 5, quindi non c'e' antiperiodo.\n"
+     "Periodo: senza i fattori 2 e 5 il denominatore e' 7 e non 1, quindi la divisione non "
+     "finisce: i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' "
+     "si ripetono anche le cifre; il periodo ha 6 cifre: 142857."},
+    {"3/4", kExplain,
+     "\n\nDivisione: 3 : 4, gia' ai minimi termini.\n"
+     "Antiperiodo: il denominatore 4 contiene 2 volte il fattore 2 e 0 volte il fattore 5; "
+     "l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (2 cifre: 75).\n"
+     "Periodo: tolti i fattori 2 e 5 resta 1, quindi la divisione finisce e non c'e' periodo."},
+    {"6/3", kExplain,
+     "\n\nDivisione: 2 : 1, la frazione ridotta ai minimi termini (divisa per 3).\n"
+     "Il denominatore e' 1: il risultato e' il numero intero 2, senza cifre dopo il punto."},
 };
 
 TEST(Dialogue, LowestTermsAndExplanationFollowTheFraction) {
@@ -212,45 +239,6 @@ TEST(Dialogue, NotAFraction) {
     strings.console.flush();
     EXPECT_EQ(strings.output(), "Intero : " + c.integer + "\nAntiperiodo : " + c.antiper +
                                     "\nPeriodo : " + c.period + c.notice);
-  }
-}
-
-const AdditionsCase kDecimalAdditionsCases[] = {
-    {"14/24", kReduce, kReduced + "7/12"},
-    {"-14/24", kReduce, kReduced + "-7/12"},
-    {"6/3", kReduce, kReduced + "2"},
-    {"0/5", kReduce, kReduced + "0"},
-    {"14/24", kBoth,
-     kReduced + "7/12\n\n"
-     "Divisione: 7 : 12, la frazione ridotta ai minimi termini (divisa per 2).\n"
-     "Antiperiodo: il denominatore 12 contiene 2 volte il fattore 2 e 0 volte il fattore 5; "
-     "l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (2 cifre: 58).\n"
-     "Periodo: senza i fattori 2 e 5 il denominatore e' 3 e non 1, quindi la divisione non "
-     "finisce: i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' "
-     "si ripetono anche le cifre; il periodo ha 1 cifra: 3."},
-    {"1/7", kExplain,
-     "\n\nDivisione: 1 : 7, gia' ai minimi termini.\n"
-     "Antiperiodo: il denominatore 7 non contiene i fattori 2 e 5, quindi non c'e' antiperiodo.\n"
-     "Periodo: senza i fattori 2 e 5 il denominatore e' 7 e non 1, quindi la divisione non "
-     "finisce: i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' "
-     "si ripetono anche le cifre; il periodo ha 6 cifre: 142857."},
-    {"3/4", kExplain,
-     "\n\nDivisione: 3 : 4, gia' ai minimi termini.\n"
-     "Antiperiodo: il denominatore 4 contiene 2 volte il fattore 2 e 0 volte il fattore 5; "
-     "l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (2 cifre: 75).\n"
-     "Periodo: tolti i fattori 2 e 5 resta 1, quindi la divisione finisce e non c'e' periodo."},
-    {"6/3", kExplain,
-     "\n\nDivisione: 2 : 1, la frazione ridotta ai minimi termini (divisa per 3).\n"
-     "Il denominatore e' 1: il risultato e' il numero intero 2, senza cifre dopo il punto."},
-};
-
-TEST(Dialogue, AFractionWithLowestTermsAndExplanation) {
-  for (const AdditionsCase& c : kDecimalAdditionsCases) {
-    SCOPED_TRACE(c.number);
-    std::string expected = answer(c.number, {});
-    ASSERT_FALSE(expected.empty());
-    expected.insert(expected.size() - 1, c.additions);
-    EXPECT_EQ(answer(c.number, c.options), expected);
   }
 }
 
