@@ -12,9 +12,9 @@ using Action = CommandLine::Action;
 struct CommandLineCase {
   std::vector<std::string_view> arguments;
   Action action;
+  AnswerOptions options;
   std::vector<std::string_view> numbers;
   std::string wrong_option;
-  AnswerOptions options = {};
 };
 
 constexpr AnswerOptions kReduce{true, false};
@@ -22,38 +22,38 @@ constexpr AnswerOptions kExplain{false, true};
 constexpr AnswerOptions kBoth{true, true};
 
 const CommandLineCase kCommandLineCases[] = {
-    {{}, Action::kDialogue, {}, ""},
-    {{"--"}, Action::kDialogue, {}, ""},
-    {{"5.34(567)"}, Action::kNumbers, {"5.34(567)"}, ""},
-    {{"5.34(567)", "-0.5"}, Action::kNumbers, {"5.34(567)", "-0.5"}, ""},
+    {{}, Action::kDialogue, {}, {}, ""},
+    {{"--"}, Action::kDialogue, {}, {}, ""},
+    {{"5.34(567)"}, Action::kNumbers, {}, {"5.34(567)"}, ""},
+    {{"5.34(567)", "-0.5"}, Action::kNumbers, {}, {"5.34(567)", "-0.5"}, ""},
     // A dash and no letter is a number.
-    {{"-.5", "-3.(3)", "-(3)", "-", "-7/12"}, Action::kNumbers, {"-.5", "-3.(3)", "-(3)", "-", "-7/12"}, ""},
-    {{"-h"}, Action::kHelp, {}, ""},
-    {{"--help"}, Action::kHelp, {}, ""},
-    {{"5", "--help"}, Action::kHelp, {}, ""},
-    {{"-V"}, Action::kVersion, {}, ""},
-    {{"--version", "--help"}, Action::kVersion, {}, ""},
-    {{"--bogus"}, Action::kWrong, {}, "--bogus"},
-    {{"5", "--bogus", "--help"}, Action::kWrong, {}, "--bogus"},
-    {{"--help", "--bogus"}, Action::kHelp, {}, ""},
+    {{"-.5", "-3.(3)", "-(3)", "-", "-7/12"}, Action::kNumbers, {}, {"-.5", "-3.(3)", "-(3)", "-", "-7/12"}, ""},
+    {{"-h"}, Action::kHelp, {}, {}, ""},
+    {{"--help"}, Action::kHelp, {}, {}, ""},
+    {{"5", "--help"}, Action::kHelp, {}, {}, ""},
+    {{"-V"}, Action::kVersion, {}, {}, ""},
+    {{"--version", "--help"}, Action::kVersion, {}, {}, ""},
+    {{"--bogus"}, Action::kWrong, {}, {}, "--bogus"},
+    {{"5", "--bogus", "--help"}, Action::kWrong, {}, {}, "--bogus"},
+    {{"--help", "--bogus"}, Action::kHelp, {}, {}, ""},
     // "--" ends the options: what follows is a number, whatever it looks like.
-    {{"--", "--help", "-V", "--"}, Action::kNumbers, {"--help", "-V", "--"}, ""},
-    {{"1", "--", "-h"}, Action::kNumbers, {"1", "-h"}, ""},
-    {{"1", "--", "-r"}, Action::kNumbers, {"1", "-r"}, ""},
+    {{"--", "--help", "-V", "--"}, Action::kNumbers, {}, {"--help", "-V", "--"}, ""},
+    {{"1", "--", "-h"}, Action::kNumbers, {}, {"1", "-h"}, ""},
+    {{"1", "--", "-r"}, Action::kNumbers, {}, {"1", "-r"}, ""},
     // The lowest terms and the explanation, alone, together and grouped, in the dialogue too.
-    {{"-r"}, Action::kDialogue, {}, "", kReduce},
-    {{"--riduci", "5"}, Action::kNumbers, {"5"}, "", kReduce},
-    {{"5", "-s"}, Action::kNumbers, {"5"}, "", kExplain},
-    {{"--spiega"}, Action::kDialogue, {}, "", kExplain},
-    {{"-rs", "0.(3)"}, Action::kNumbers, {"0.(3)"}, "", kBoth},
-    {{"-sr"}, Action::kDialogue, {}, "", kBoth},
-    {{"-r", "--spiega", "-0.5"}, Action::kNumbers, {"-0.5"}, "", kBoth},
-    {{"-rh"}, Action::kHelp, {}, "", kReduce},
+    {{"-r"}, Action::kDialogue, kReduce, {}, ""},
+    {{"--riduci", "5"}, Action::kNumbers, kReduce, {"5"}, ""},
+    {{"5", "-s"}, Action::kNumbers, kExplain, {"5"}, ""},
+    {{"--spiega"}, Action::kDialogue, kExplain, {}, ""},
+    {{"-rs", "0.(3)"}, Action::kNumbers, kBoth, {"0.(3)"}, ""},
+    {{"-sr"}, Action::kDialogue, kBoth, {}, ""},
+    {{"-r", "--spiega", "-0.5"}, Action::kNumbers, kBoth, {"-0.5"}, ""},
+    {{"-rh"}, Action::kHelp, kReduce, {}, ""},
     // A dash and a letter is a group of short options, each of which must be known.
-    {{"-x"}, Action::kWrong, {}, "-x"},
-    {{"-rx", "-h"}, Action::kWrong, {}, "-x", kReduce},
-    {{"-r5"}, Action::kWrong, {}, "-5", kReduce},
-    {{"--riduc"}, Action::kWrong, {}, "--riduc"},
+    {{"-x"}, Action::kWrong, {}, {}, "-x"},
+    {{"-rx", "-h"}, Action::kWrong, kReduce, {}, "-x"},
+    {{"-r5"}, Action::kWrong, kReduce, {}, "-5"},
+    {{"--riduc"}, Action::kWrong, {}, {}, "--riduc"},
 };
 
 TEST(CommandLine, OptionsNumbersAndTheEndOfOptions) {
