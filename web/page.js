@@ -325,8 +325,9 @@ const spokenReduced = (numerator, denominator) => (denominator === "1" ? numerat
 const digitCount = (text) => text.replace(/^-/, "").length;
 
 // What the screen reader says of an answer: its numbers when the program handed them over and
-// they are short, otherwise how many digits they have; without them its last line when that is
-// short, otherwise what it is for.
+// they are short, otherwise how many digits they have. Without them, its last line ahead of the
+// explanation when that is short (a notice, the lowest terms of a long number), told with how
+// long the number is when that is long.
 function summary(number, records, lines) {
   const fraction = records.find((record) => record.kind === "fraction");
   const decimal = records.find((record) => record.kind === "decimal");
@@ -353,15 +354,18 @@ function summary(number, records, lines) {
   }
   const record = fraction || decimal;
   if (record) {
-    if (record.reducedNumerator !== "") {
+    if (record.reducedNumerator) {
       said += `; ai minimi termini ${spokenReduced(record.reducedNumerator, record.reducedDenominator)}`;
     }
     if (said.length + 1 <= kLongestSpokenLine) return said + ".";
     return counted + ": il testo intero è nel dialogo.";
   }
-  const last = lines.length > 0 ? lines[lines.length - 1].text : "";
-  if (last !== "" && last.length <= kLongestSpokenLine) return last;
-  return `Risposta pronta per un numero di ${number.length} caratteri: il testo intero è nel dialogo.`;
+  const told = lines.filter((line) => line.text !== "" && !line.closest(".explanation"));
+  const last = told.length > 0 ? told[told.length - 1].text : "";
+  const lastIsShort = last !== "" && last.length <= kLongestSpokenLine;
+  if (lastIsShort && number.length <= kLongestSpokenLine) return last;
+  const what = `Risposta pronta per un numero di ${number.length} caratteri`;
+  return lastIsShort ? `${what}: ${last}. Il testo intero è nel dialogo.` : `${what}: il testo intero è nel dialogo.`;
 }
 
 // The key's character code, 0 to 255, as the program reads keys; 0 for a key without one (an
@@ -381,10 +385,10 @@ function keyCode(event) {
 
 document.addEventListener("keydown", (event) => {
   if (!page.waiting || event.ctrlKey || event.metaKey || event.timeStamp < page.menuSince) return;
-  // A focused button takes Enter and Space for itself, as a button does.
-  if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) {
-    return;
-  }
+  // A focused button takes Enter and Space for itself, as a button does, and so does the heading
+  // that opens an explanation.
+  const pressable = event.target instanceof HTMLButtonElement || event.target instanceof HTMLElement && event.target.closest("summary");
+  if (pressable && (event.key === "Enter" || event.key === " ")) return;
   const code = keyCode(event);
   if (code === null) return;
   event.preventDefault();
@@ -541,10 +545,10 @@ function reducedFraction(record) {
 
 // (T - S)/D = N/D, or S/D, then the fraction in lowest terms; or a fraction, the same in lowest
 // terms, and its decimal, the period under a bar as books mark it. The lowest terms are left
-// out where they would repeat the fraction before them.
+// out where they would repeat the fraction before them or, an integer, the decimal after them.
 function typeset(record) {
   const pieces = [];
-  const reduced = record.reducedNumerator !== "";
+  const reduced = Boolean(record.reducedNumerator);
   if (record.kind === "fraction") {
     let last = {numerator: record.head, denominator: record.denominator};
     if (record.whole === "") {
@@ -563,12 +567,15 @@ function typeset(record) {
       pieces.push(piece(false, fraction(number(record.numerator), record.denominator)));
       last = {numerator: record.numerator, denominator: record.denominator};
     }
-    if (reduced && !(record.reducedNumerator === last.numerator && record.reducedDenominator === last.denominator)) {
+    // An integer over 1 is written as the integer alone, which is no repeat.
+    const same = record.reducedNumerator === last.numerator && record.reducedDenominator === last.denominator;
+    if (reduced && (!same || record.reducedDenominator === "1")) {
       pieces.push(piece(false, reducedFraction(record)));
     }
   } else if (record.kind === "decimal") {
     pieces.push(piece(true, fraction(number(record.numerator), record.denominator)));
-    if (reduced && !(record.reducedNumerator === record.numerator && record.reducedDenominator === record.denominator)) {
+    if (reduced && record.reducedDenominator !== "1" &&
+        !(record.reducedNumerator === record.numerator && record.reducedDenominator === record.denominator)) {
       pieces.push(piece(false, reducedFraction(record)));
     }
     const digits = [number(record.integer)];
