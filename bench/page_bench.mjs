@@ -1,8 +1,10 @@
 // The page in headless Chromium: how long it takes to load, and how long a long number takes
 // from Enter to its whole answer on the page, laid out and painted, with the menu in sight.
 //
-// Usage: node bench/page_bench.mjs build-web/frazione.html [DIGITS...]  (10^5, 10^6 and 10^7 by
-// default). Needs the tests' packages: npm ci --prefix tests/web.
+// Usage: node bench/page_bench.mjs build-web/frazione.html [--plain] [DIGITS...]  (10^5, 10^6 and
+// 10^7 by default). The page runs the dialogue with -r -s; --plain runs it without them, the
+// answer's layout without the lowest terms' arithmetic. Needs the tests' packages:
+// npm ci --prefix tests/web.
 //
 // Each round opens a fresh page, types the number 0.(6...6) in the field outside the clock and
 // times from the Enter to the first paint after the menu shows. The floor, timed the same way in
@@ -14,11 +16,13 @@ import { pathToFileURL } from "node:url";
 const require = createRequire(new URL("../tests/web/package.json", import.meta.url));
 const { chromium } = require("playwright-core");
 
-const [pagePath, ...sizes] = process.argv.slice(2);
+const [pagePath, ...rest] = process.argv.slice(2);
 if (!pagePath) {
-  console.error("usage: node bench/page_bench.mjs PAGE [DIGITS...]");
+  console.error("usage: node bench/page_bench.mjs PAGE [--plain] [DIGITS...]");
   process.exit(2);
 }
+const plain = rest.includes("--plain");
+const sizes = rest.filter((argument) => argument !== "--plain");
 const url = pathToFileURL(pagePath).href;
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -38,6 +42,7 @@ console.log(`load, to the prompt's field: ${median(loads).toFixed(0)} ms (median
 // Seconds from Enter to the painted answer of 0.(digits sixes), checked whole.
 async function timeAnswer(digits) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  if (plain) await page.addInitScript(() => { window.frazioneArguments = []; });
   await page.goto(url);
   await page.waitForSelector("#number");
   await page.fill("#number", `0.(${"6".repeat(digits)})`);

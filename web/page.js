@@ -21,6 +21,12 @@ const kPartLength = 16384;
 const kLongLine = 20000;
 // An answer's last line is its spoken summary when it is no longer than this.
 const kLongestSpokenLine = 300;
+// The dialogue's options: the fraction in lowest terms and the explanation, as the book asks for
+// them. A page given other options ahead of this script (the tests of the plain dialogue) runs
+// with those.
+const kDialogueArguments = Array.isArray(window.frazioneArguments) ? window.frazioneArguments : ["-r", "-s"];
+// What opens the folded explanation of an answer.
+const kExplanationHeading = "Come si trova, e perché";
 
 // The browser paints what has changed, then the promise resolves; a hidden tab that paints
 // nothing waits no longer than a moment.
@@ -56,6 +62,7 @@ window.addEventListener("resize", estimatePartHeight);
 const page = {
   decoder: new TextDecoder(),
   line: null,        // the line being written: its element, its text in `text`
+  lines: transcript, // where new lines go: the transcript, or an answer's folded explanation
   history: [],       // what the program says Up and Down walk through, oldest first
   queue: [],         // lines still to answer, from a paste of several lines or a link
   prefill: "",       // an example to put in the next field
@@ -72,7 +79,7 @@ const page = {
     this.line = document.createElement("div");
     this.line.className = "line";
     this.line.text = "";
-    transcript.appendChild(this.line);
+    this.lines.appendChild(this.line);
   },
 
   // The program's output, as bytes; a character cut between two writes is held back.
@@ -118,6 +125,25 @@ const page = {
     // Digits do not wrap inside a fraction: a piece wider than the transcript stays text alone.
     const room = box.clientWidth;
     if ([...box.children].some((piece) => piece.getBoundingClientRect().width > room)) box.remove();
+  },
+
+  // The program's explanation of an answer, folded under a heading that opens it. Its text is the
+  // program's, in lines as any other; the line begun, empty, is its first.
+  beginExplanation() {
+    this.renderLine();
+    const fold = document.createElement("details");
+    fold.className = "explanation";
+    const heading = document.createElement("summary");
+    heading.textContent = kExplanationHeading;
+    this.line.replaceWith(fold);
+    fold.append(heading, this.line);
+    this.lines = fold;
+  },
+
+  // The explanation's last line stays in the fold; the lines behind it come after the fold.
+  endExplanation() {
+    this.renderLine();
+    this.lines = transcript;
   },
 
   readLine(prompt) {
@@ -232,6 +258,7 @@ const page = {
     const lines = [];
     for (let node = this.answerStart; node && node !== this.line; node = node.nextElementSibling) {
       if (node.classList.contains("line")) lines.push(node);
+      if (node.classList.contains("explanation")) lines.push(...node.querySelectorAll(".line"));
     }
     let menuLines = 0;
     while (lines.length > 0 && (menuLines < 2 || lines[lines.length - 1].text === "")) {
@@ -293,29 +320,52 @@ function announce(text) {
 }
 
 const spoken = (numerator, denominator) => `${numerator} fratto ${denominator}`;
+// A fraction in lowest terms as the program writes it: an integer alone over 1.
+const spokenReduced = (numerator, denominator) => (denominator === "1" ? numerator : spoken(numerator, denominator));
+const digitCount = (text) => text.replace(/^-/, "").length;
 
-// What the screen reader says of an answer: its numbers when the program handed them over,
-// otherwise its last line when that is short, otherwise what it is for.
+// What the screen reader says of an answer: its numbers when the program handed them over and
+// they are short, otherwise how many digits they have. Without them, its last line ahead of the
+// explanation when that is short (a notice, the lowest terms of a long number), told with how
+// long the number is when that is long.
 function summary(number, records, lines) {
   const fraction = records.find((record) => record.kind === "fraction");
   const decimal = records.find((record) => record.kind === "decimal");
+  let said = null;
+  let counted = null;
   if (fraction) {
     const numerator = fraction.whole === "" ? fraction.head : fraction.numerator;
-    let text = `Frazione generatrice di ${number}: ${spoken(numerator, fraction.denominator)}`;
-    if (fraction.reducedNumerator !== "") {
-      text += `; ai minimi termini ${spoken(fraction.reducedNumerator, fraction.reducedDenominator)}`;
+    said = `Frazione generatrice di ${number}: ${spoken(numerator, fraction.denominator)}`;
+    counted = `Frazione generatrice di un numero di ${number.length} caratteri: numeratore di ` +
+              `${digitCount(numerator)} cifre, denominatore di ${digitCount(fraction.denominator)} cifre`;
+  } else if (decimal) {
+    const parts = [`intero ${decimal.integer}`];
+    const counts = [`intero di ${digitCount(decimal.integer)} cifre`];
+    if (decimal.antiperiod !== "") {
+      parts.push(`antiperiodo ${decimal.antiperiod}`);
+      counts.push(`antiperiodo di ${decimal.antiperiod.length} cifre`);
     }
-    return text + ".";
+    if (decimal.period !== "") {
+      parts.push(`periodo ${decimal.period}`);
+      counts.push(`periodo di ${decimal.period.length} cifre`);
+    }
+    said = `Numero decimale di ${spoken(decimal.numerator, decimal.denominator)}: ${parts.join(", ")}`;
+    counted = `Numero decimale di una frazione di ${number.length} caratteri: ${counts.join(", ")}`;
   }
-  if (decimal) {
-    let text = `${spoken(decimal.numerator, decimal.denominator)} = ${decimal.integer}`;
-    if (decimal.antiperiod !== "" || decimal.period !== "") text += `.${decimal.antiperiod}`;
-    if (decimal.period !== "") text += `, periodo ${decimal.period}`;
-    return text + ".";
+  const record = fraction || decimal;
+  if (record) {
+    if (record.reducedNumerator) {
+      said += `; ai minimi termini ${spokenReduced(record.reducedNumerator, record.reducedDenominator)}`;
+    }
+    if (said.length + 1 <= kLongestSpokenLine) return said + ".";
+    return counted + ": il testo intero è nel dialogo.";
   }
-  const last = lines.length > 0 ? lines[lines.length - 1].text : "";
-  if (last !== "" && last.length <= kLongestSpokenLine) return last;
-  return `Risposta pronta per un numero di ${number.length} caratteri: il testo intero è nel dialogo.`;
+  const told = lines.filter((line) => line.text !== "" && !line.closest(".explanation"));
+  const last = told.length > 0 ? told[told.length - 1].text : "";
+  const lastIsShort = last !== "" && last.length <= kLongestSpokenLine;
+  if (lastIsShort && number.length <= kLongestSpokenLine) return last;
+  const what = `Risposta pronta per un numero di ${number.length} caratteri`;
+  return lastIsShort ? `${what}: ${last}. Il testo intero è nel dialogo.` : `${what}: il testo intero è nel dialogo.`;
 }
 
 // The key's character code, 0 to 255, as the program reads keys; 0 for a key without one (an
@@ -335,10 +385,10 @@ function keyCode(event) {
 
 document.addEventListener("keydown", (event) => {
   if (!page.waiting || event.ctrlKey || event.metaKey || event.timeStamp < page.menuSince) return;
-  // A focused button takes Enter and Space for itself, as a button does.
-  if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) {
-    return;
-  }
+  // A focused button takes Enter and Space for itself, as a button does, and so does the heading
+  // that opens an explanation.
+  const pressable = event.target instanceof HTMLButtonElement || event.target instanceof HTMLElement && event.target.closest("summary");
+  if (pressable && (event.key === "Enter" || event.key === " ")) return;
   const code = keyCode(event);
   if (code === null) return;
   event.preventDefault();
@@ -355,8 +405,9 @@ document.getElementById("finish").addEventListener("click", menuChoice(13));
 
 function restart() {
   ended.hidden = true;
+  page.lines = transcript;
   page.newLine();
-  Module.callMain([]);
+  Module.callMain([...kDialogueArguments]);
 }
 document.getElementById("restart").addEventListener("click", restart);
 
@@ -443,6 +494,17 @@ document.addEventListener("copy", (event) => {
   event.preventDefault();
 });
 
+// On paper every explanation is open, as the transcript has it; on the screen again as it was.
+let closedForScreen = [];
+window.addEventListener("beforeprint", () => {
+  closedForScreen = [...transcript.querySelectorAll("details.explanation:not([open])")];
+  for (const fold of closedForScreen) fold.open = true;
+});
+window.addEventListener("afterprint", () => {
+  for (const fold of closedForScreen) fold.open = false;
+  closedForScreen = [];
+});
+
 function mathNode(name, text) {
   const node = document.createElementNS("http://www.w3.org/1998/Math/MathML", name);
   if (text !== undefined) node.textContent = text;
@@ -475,11 +537,20 @@ function piece(first, ...nodes) {
   return math;
 }
 
-// (T - S)/D = N/D, or S/D, then the fraction in lowest terms; or a fraction and its decimal,
-// the period under a bar as books mark it.
+// A fraction in lowest terms: an integer alone over 1, as the program writes it.
+function reducedFraction(record) {
+  if (record.reducedDenominator === "1") return number(record.reducedNumerator);
+  return fraction(number(record.reducedNumerator), record.reducedDenominator);
+}
+
+// (T - S)/D = N/D, or S/D, then the fraction in lowest terms; or a fraction, the same in lowest
+// terms, and its decimal, the period under a bar as books mark it. The lowest terms are left
+// out where they would repeat the fraction before them or, an integer, the decimal after them.
 function typeset(record) {
   const pieces = [];
+  const reduced = Boolean(record.reducedNumerator);
   if (record.kind === "fraction") {
+    let last = {numerator: record.head, denominator: record.denominator};
     if (record.whole === "") {
       pieces.push(piece(true, fraction(number(record.head), record.denominator)));
     } else {
@@ -494,17 +565,25 @@ function typeset(record) {
       }
       pieces.push(piece(true, fraction(top, record.denominator)));
       pieces.push(piece(false, fraction(number(record.numerator), record.denominator)));
+      last = {numerator: record.numerator, denominator: record.denominator};
     }
-    if (record.reducedNumerator !== "") {
-      pieces.push(piece(false, fraction(number(record.reducedNumerator), record.reducedDenominator)));
+    // An integer over 1 is written as the integer alone, which is no repeat.
+    const same = record.reducedNumerator === last.numerator && record.reducedDenominator === last.denominator;
+    if (reduced && (!same || record.reducedDenominator === "1")) {
+      pieces.push(piece(false, reducedFraction(record)));
     }
   } else if (record.kind === "decimal") {
     pieces.push(piece(true, fraction(number(record.numerator), record.denominator)));
+    if (reduced && record.reducedDenominator !== "1" &&
+        !(record.reducedNumerator === record.numerator && record.reducedDenominator === record.denominator)) {
+      pieces.push(piece(false, reducedFraction(record)));
+    }
     const digits = [number(record.integer)];
     if (record.antiperiod !== "" || record.period !== "") {
       digits.push(mathNode("mn", "." + record.antiperiod));
     }
     if (record.period !== "") {
+      // A line over the digits, as wide as they are: a stretched accent is not drawn that wide.
       const period = mathNode("mn", record.period);
       period.setAttribute("class", "period");
       digits.push(period);
@@ -521,6 +600,7 @@ function typeset(record) {
 
 var Module = {
   frazionePage: page,
+  arguments: [...kDialogueArguments],
   preRun: [() => {
     document.getElementById("loading").hidden = true;
     page.newLine();

@@ -45,6 +45,10 @@ EM_ASYNC_JS(int, page_read_key, (), { return await Module.frazionePage.readKey()
 EM_JS(void, page_show_math, (const char* record, std::size_t size), {
   Module.frazionePage.showMath(JSON.parse(UTF8ToString(record, size)));
 });
+
+EM_JS(void, page_begin_explanation, (), { Module.frazionePage.beginExplanation(); });
+
+EM_JS(void, page_end_explanation, (), { Module.frazionePage.endExplanation(); });
 // clang-format on
 
 class PageStreams final : public ByteStreams {
@@ -156,8 +160,13 @@ class PageDisplay final : public MathDisplay {
         .add("integer", decimal.integer)
         .add("antiperiod", decimal.antiperiod)
         .add("period", decimal.period)
+        .add("reducedNumerator", decimal.reduced_numerator)
+        .add("reducedDenominator", decimal.reduced_denominator)
         .show();
   }
+
+  void begin_explanation() override { page_begin_explanation(); }
+  void end_explanation() override { page_end_explanation(); }
 };
 
 }  // namespace

@@ -108,6 +108,18 @@ void Console::show_decimal(const DecimalNumbers& decimal) {
   display_->show_decimal(decimal);
 }
 
+void Console::begin_explanation() {
+  if (display_ == nullptr) return;
+  flush();
+  display_->begin_explanation();
+}
+
+void Console::end_explanation() {
+  if (display_ == nullptr) return;
+  flush();
+  display_->end_explanation();
+}
+
 bool Console::fill_input() {
   if (input_over_) return false;
   char* room = input_.room();

@@ -148,13 +148,15 @@ struct FractionNumbers {
 
 /// A fraction typed in and its decimal: numerator / denominator = integer.antiperiod(period),
 /// the integer with its sign; `period` is empty for a decimal that ends, and `antiperiod` too
-/// for an integer.
+/// for an integer. Then the fraction in lowest terms, where it is given.
 struct DecimalNumbers {
   std::string_view numerator;
   std::string_view denominator;
   std::string_view integer;
   std::string_view antiperiod;
   std::string_view period;
+  std::string_view reduced_numerator;
+  std::string_view reduced_denominator;
 };
 
 /// A display beside the text that sets an answer's numbers as mathematics, as a web page can.
@@ -167,6 +169,10 @@ class MathDisplay {
   virtual void show_fraction(const FractionNumbers& fraction) = 0;
   /// Sets `decimal` below the text shown so far.
   virtual void show_decimal(const DecimalNumbers& decimal) = 0;
+  /// The text shown from here on explains the answer, until `end_explanation`: the display may
+  /// fold it away under a heading that opens it.
+  virtual void begin_explanation() = 0;
+  virtual void end_explanation() = 0;
 };
 
 /// The sizes of the console's buffers. Large blocks keep the system calls few on long lines and
@@ -255,6 +261,12 @@ class Console final {
 
   /// Sets `decimal` as `show_fraction` sets a fraction.
   void show_decimal(const DecimalNumbers& decimal);
+
+  /// Marks the text written between the two as the answer's explanation, for the display to
+  /// fold away, where the console has one; the text written so far goes out first. The text
+  /// itself is written as any other.
+  void begin_explanation();
+  void end_explanation();
 
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none
   /// (an arrow, a function key): from the keyboard where there is one, otherwise the next byte of

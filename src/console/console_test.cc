@@ -313,6 +313,8 @@ class FakeDisplay final : public MathDisplay {
     shown.push_back(streams_.output + "|" + std::string(decimal.integer) + "." +
                     std::string(decimal.antiperiod) + "(" + std::string(decimal.period) + ")");
   }
+  void begin_explanation() override { shown.push_back(streams_.output + "|<"); }
+  void end_explanation() override { shown.push_back(streams_.output + "|>"); }
   std::vector<std::string> shown;
 
  private:
@@ -327,11 +329,17 @@ TEST(MathDisplay, ShowsItsNumbersAfterTheTextWrittenSoFar) {
   Console console(std::move(streams), nullptr, nullptr, std::move(display));
   EXPECT_EQ(console.longest_math_number(), 40u);
   console.write("7/12 = 0.58(3)");
-  console.show_decimal({"7", "12", "0", "58", "3"});
+  console.show_decimal({"7", "12", "0", "58", "3", "", ""});
   console.write("\n(12-1)/9");
   console.show_fraction({"12", "1", "11", "9", "", ""});
+  console.write("\n\n");
+  console.begin_explanation();
+  console.write("Infatti");
+  console.end_explanation();
   EXPECT_EQ(shown.shown, (std::vector<std::string>{"7/12 = 0.58(3)|0.58(3)",
-                                                   "7/12 = 0.58(3)\n(12-1)/9|11/9"}));
+                                                   "7/12 = 0.58(3)\n(12-1)/9|11/9",
+                                                   "7/12 = 0.58(3)\n(12-1)/9\n\n|<",
+                                                   "7/12 = 0.58(3)\n(12-1)/9\n\nInfatti|>"}));
 }
 
 TEST(MathDisplay, WithoutOneTheTextAloneAndNoFlush) {
@@ -339,6 +347,8 @@ TEST(MathDisplay, WithoutOneTheTextAloneAndNoFlush) {
   EXPECT_EQ(strings.console.longest_math_number(), 0u);
   strings.console.write("x");
   strings.console.show_fraction({"12", "1", "11", "9", "", ""});
+  strings.console.begin_explanation();
+  strings.console.end_explanation();
   EXPECT_EQ(strings.streams.writes, 0);
 }
 

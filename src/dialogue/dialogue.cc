@@ -225,7 +225,9 @@ std::optional<LowestTerms> write_reduced(Console& console, const FractionTerms& 
 void write_explanation(Console& console, const NumberOutline& outline,
                        const std::optional<LowestTerms>& reduced) {
   console.write("\n\n");
+  console.begin_explanation();
   console.write(explanation(outline, reduced ? &*reduced : nullptr));
+  console.end_explanation();
 }
 
 // The value of a text of digits as it is shown: no leading zeros, "0" for zero.
@@ -278,11 +280,17 @@ bool write_decimal_answer(Console& console, std::string_view ins, const Fraction
   if (decimal.end == ExpansionEnd::kProved && text.size() <= console.longest_math_number()) {
     const std::string integer = sign + decimal.integer;
     const std::string shown_numerator = sign + std::string(numerator);
-    console.show_decimal({shown_numerator, denominator, integer, decimal.antiperiod, decimal.period});
+    const bool reduced_shown = options.reduce && reduced;
+    const std::string reduced_numerator = reduced_shown ? sign + reduced->numerator : "";
+    console.show_decimal({shown_numerator, denominator, integer, decimal.antiperiod, decimal.period,
+                          reduced_numerator,
+                          reduced_shown ? std::string_view(reduced->denominator) : std::string_view()});
   }
   if (options.explain) {
     console.write("\n\n");
+    console.begin_explanation();
     console.write(decimal_explanation(reduced ? &*reduced : nullptr, decimal));
+    console.end_explanation();
   }
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "dialogue_cases.h"
@@ -261,6 +263,74 @@ TEST(Dialogue, AFractionAtThePrompt) {
                 expected::kMenu + start +
                 "\nIntero : 5/0\nAntiperiodo :  \nPeriodo :  \n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere" +
                 expected::kMenu + expected::cycle("1", "2", "3", "(123-12)/90 = 111/90"));
+}
+
+// What the dialogue hands a display, as marks at the places in the text where it hands them:
+// [F] a fraction, [D] a decimal, [ and ] the two ends of the explanation.
+class MarkingDisplay final : public MathDisplay {
+ public:
+  explicit MarkingDisplay(std::string& text) : text_(text) {}
+  std::size_t longest_number() const override { return 500; }
+  void show_fraction(const FractionNumbers&) override { text_ += "[F]"; }
+  void show_decimal(const DecimalNumbers&) override { text_ += "[D]"; }
+  void begin_explanation() override { text_ += "["; }
+  void end_explanation() override { text_ += "]"; }
+
+ private:
+  std::string& text_;
+};
+
+class MarkedStreams final : public ByteStreams {
+ public:
+  explicit MarkedStreams(std::string& text) : text_(text) {}
+  long read(char*, std::size_t) override { return 0; }
+  bool write(const char* data, std::size_t size) override {
+    text_.append(data, size);
+    return true;
+  }
+  bool output_is_terminal() const override { return false; }
+
+ private:
+  std::string& text_;
+};
+
+std::string marked_answer(const std::string& number, AnswerOptions options) {
+  std::string text;
+  {
+    Console console(std::make_unique<MarkedStreams>(text), nullptr, nullptr,
+                    std::make_unique<MarkingDisplay>(text));
+    answer_numbers(console, {number}, options);
+    console.flush();
+  }
+  return text;
+}
+
+// The one record of numbers comes ahead of the explanation, which is marked off from its first
+// character to its last, on every route: a short number, a long one, a fraction. The text is the
+// same as without a display.
+TEST(Dialogue, TheExplanationMarkedForTheDisplay) {
+  const std::string long_number = "0.(" + std::string(30, '3') + ")";
+  for (const std::string& number : {std::string("5.34(567)"), long_number, std::string("2.5"),
+                                    std::string("7/12"), std::string("6/3")}) {
+    SCOPED_TRACE(number);
+    for (const AnswerOptions options : {kReduce, kExplain, kBoth}) {
+      std::string marked = marked_answer(number, options);
+      const std::size_t record = std::min(marked.find("[F]"), marked.find("[D]"));
+      ASSERT_NE(record, std::string::npos);
+      marked.erase(record, 3);
+      EXPECT_EQ(marked.find("[F]"), std::string::npos);
+      EXPECT_EQ(marked.find("[D]"), std::string::npos);
+      std::string expected = answer(number, options);
+      if (options.explain) {
+        // The explanation's lines are parted by single line feeds, and an empty line is ahead.
+        const std::size_t begin = expected.rfind("\n\n") + 2;
+        ASSERT_LE(record, begin);
+        expected.insert(expected.size() - 1, "]");
+        expected.insert(begin, "[");
+      }
+      EXPECT_EQ(marked, expected);
+    }
+  }
 }
 
 }  // namespace

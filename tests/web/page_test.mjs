@@ -3,6 +3,9 @@
 // page's own keys, the typeset numbers, the spoken summary, pastes, links, copies, narrow and
 // zoomed screens, long lines, and no request made.
 //
+// The page runs the dialogue with -r -s; the session table is the plain dialogue, which the page
+// runs when its options are set ahead of its script (window.frazioneArguments).
+//
 // Environment: FRAZIONE_PAGE, the built page; FRAZIONE_CASES, the program that writes the session
 // table as JSON (run with Node.js); CHROMIUM, the browser (/usr/bin/chromium by default).
 import { after, before, test } from "node:test";
@@ -79,7 +82,7 @@ function typedSession(input) {
 test("the sessions of the end-to-end table, as the page shows them", async () => {
   const typeable = cases.filter((c) => typedSession(c.input) !== null);
   assert.ok(typeable.length >= 15, `only ${typeable.length} sessions can be typed`);
-  const { page, problems, close } = await openPage();
+  const { page, problems, close } = await openPage({}, () => { window.frazioneArguments = []; });
   for (const c of typeable) {
     const steps = typedSession(c.input);
     // What a terminal shows: each number typed behind its prompt, then the end of its line.
@@ -155,7 +158,7 @@ test("the fraction typeset as numerator over denominator", async () => {
   const { page, close } = await openPage();
   await answer(page, "5.34(567)");
   const fractions = await page.$$eval("#transcript .typeset mfrac", (nodes) => nodes.map((n) => n.textContent));
-  assert.deepEqual(fractions, ["534567\u2212534" + "99900", "534033" + "99900"]);
+  assert.deepEqual(fractions, ["534567\u2212534" + "99900", "534033" + "99900", "19779" + "3700"]);
   await page.keyboard.press("Space");
   await answer(page, "1.25");
   assert.equal(await page.$$eval("#transcript .typeset", (nodes) => nodes.length), 2);
@@ -272,13 +275,47 @@ test("a screen reader hears a short summary of each answer, not the transcript",
   assert.ok((await page.getAttribute("#number", "aria-label")).length > 0);
   await answer(page, "5.34(567)");
   await page.waitForFunction(() => document.getElementById("announce").textContent !== "");
-  assert.equal(await page.textContent("#announce"), "Frazione generatrice di 5.34(567): 534033 fratto 99900.");
+  assert.equal(await page.textContent("#announce"),
+               "Frazione generatrice di 5.34(567): 534033 fratto 99900; ai minimi termini 19779 fratto 3700.");
   await page.keyboard.press("Space");
   await answer(page, `0.(${"6".repeat(100000)})`);
   await page.waitForFunction(() => document.getElementById("announce").textContent !== "");
   const spoken = await page.textContent("#announce");
   assert.ok(spoken.length <= 300, `${spoken.length} characters announced`);
   assert.match(spoken, /100004 caratteri/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// What is heard after an answer whose numbers the program handed over: the numbers while they
+// are short, how many digits they have otherwise.
+const kSummaries = [
+  { number: "7/12", spoken: "Numero decimale di 7 fratto 12: intero 0, antiperiodo 58, periodo 3; ai minimi termini 7 fratto 12." },
+  { number: "-14/24", spoken: "Numero decimale di -14 fratto 24: intero -0, antiperiodo 58, periodo 3; ai minimi termini -7 fratto 12." },
+  { number: "6/3", spoken: "Numero decimale di 6 fratto 3: intero 2; ai minimi termini 2." },
+  { number: "1/8", spoken: "Numero decimale di 1 fratto 8: intero 0, antiperiodo 125; ai minimi termini 1 fratto 8." },
+  { number: "2.5", spoken: "Frazione generatrice di 2.5: 25 fratto 10; ai minimi termini 5 fratto 2." },
+  { number: "0.(9)", spoken: "Frazione generatrice di 0.(9): 9 fratto 9; ai minimi termini 1." },
+  // 200 ones over 7: 199 digits before the point, and 1/7's six in the period.
+  { number: "1".repeat(200) + "/7",
+    spoken: "Numero decimale di una frazione di 202 caratteri: intero di 199 cifre, periodo di 6 cifre: il testo intero è nel dialogo." },
+  { number: `0.(${"3".repeat(300)})`,
+    spoken: "Frazione generatrice di un numero di 304 caratteri: numeratore di 300 cifre, denominatore di 300 cifre: il testo intero è nel dialogo." },
+  // Too long to be handed over: the last line ahead of the explanation, the lowest terms.
+  { number: `0.(${"6".repeat(1000)})`,
+    spoken: "Risposta pronta per un numero di 1004 caratteri: Ridotta ai minimi termini = 2/3. Il testo intero è nel dialogo." },
+  { number: "5.3a", spoken: "Numero non valido: usare cifre, il . decimale e ( ) per la parte periodica" },
+];
+
+test("the spoken summary of a fraction's decimal and of the lowest terms", async () => {
+  const { page, problems, close } = await openPage();
+  for (const c of kSummaries) {
+    await page.evaluate(() => { document.getElementById("announce").textContent = ""; });
+    await answer(page, c.number);
+    await page.waitForFunction(() => document.getElementById("announce").textContent !== "");
+    assert.equal(await page.textContent("#announce"), c.spoken, c.number.slice(0, 20));
+    await page.keyboard.press("Space");
+  }
   assert.deepEqual(problems, []);
   await close();
 });
@@ -387,31 +424,144 @@ test("a line of millions of characters wraps, and copies whole", async () => {
   await close();
 });
 
-// The typeset chain is the program's numbers: (T - S)/D = N/D, or S/D without a period, a
-// negative value subtracted in brackets; the text a user types is never typeset.
+// The typeset chain is the program's numbers, as the text lines give them: (T - S)/D = N/D, or S/D
+// without a period, a negative value subtracted in brackets, then the lowest terms unless they
+// repeat the fraction; for a fraction typed in, the fraction, its lowest terms unless the same,
+// and its decimal, the period (here in brackets) under a bar. The text a user types is never
+// typeset. Each piece: "numerator|denominator", or a number.
 const kChains = [
-  { number: "5.34(567)", fractions: ["534567\u2212534|99900", "534033|99900"] },
-  { number: "1.25", fractions: ["125|100"] },
-  { number: "1.5(0)", fractions: ["15|10"] },
-  { number: "-0.(3)", fractions: ["\u22123\u22120|9", "\u22123|9"] },
-  { number: "-1.2(3)", fractions: ["\u2212123\u2212(\u221212)|90", "\u2212111|90"] },
-  { number: "0.(142857)", fractions: ["142857\u22120|999999", "142857|999999"] },
-  { number: "x = (5)/10", fractions: [] },
-  { number: "5.3a", fractions: [] },
-  { number: `0.(${"3".repeat(600)})`, fractions: [] },
+  { number: "5.34(567)", text: ["Frazione generatrice = (534567-534)/99900 = 534033/99900", "Ridotta ai minimi termini = 19779/3700"],
+    pieces: ["534567\u2212534|99900", "534033|99900", "19779|3700"] },
+  { number: "1.25", text: ["Frazione generatrice = (125)/100", "Ridotta ai minimi termini = 5/4"], pieces: ["125|100", "5|4"] },
+  { number: "1.5(0)", text: ["Frazione generatrice = (15)/10", "Ridotta ai minimi termini = 3/2"], pieces: ["15|10", "3|2"] },
+  { number: "-0.(3)", text: ["Frazione generatrice = (-3-0)/9 = -3/9", "Ridotta ai minimi termini = -1/3"],
+    pieces: ["\u22123\u22120|9", "\u22123|9", "\u22121|3"] },
+  { number: "-1.2(3)", text: ["Frazione generatrice = (-123--12)/90 = -111/90", "Ridotta ai minimi termini = -37/30"],
+    pieces: ["\u2212123\u2212(\u221212)|90", "\u2212111|90", "\u221237|30"] },
+  { number: "0.(142857)", text: ["Frazione generatrice = (142857-0)/999999 = 142857/999999", "Ridotta ai minimi termini = 1/7"],
+    pieces: ["142857\u22120|999999", "142857|999999", "1|7"] },
+  { number: "0.(1)", text: ["Frazione generatrice = (1-0)/9 = 1/9", "Ridotta ai minimi termini = 1/9"], pieces: ["1\u22120|9", "1|9"] },
+  { number: "2.(00)", text: ["Frazione generatrice = (2)/1", "Ridotta ai minimi termini = 2"], pieces: ["2|1", "2"] },
+  { number: "0", text: ["Frazione generatrice = (0)/1", "Ridotta ai minimi termini = 0"], pieces: ["0|1", "0"] },
+  { number: "7/12", text: ["Numero decimale = 7/12 = 0.58(3)", "Ridotta ai minimi termini = 7/12"], pieces: ["7|12", "0.58(3)"] },
+  { number: "14/24", text: ["Numero decimale = 14/24 = 0.58(3)", "Ridotta ai minimi termini = 7/12"],
+    pieces: ["14|24", "7|12", "0.58(3)"] },
+  { number: "-7/12", text: ["Numero decimale = -7/12 = -0.58(3)", "Ridotta ai minimi termini = -7/12"],
+    pieces: ["\u22127|12", "\u22120.58(3)"] },
+  { number: "19779/3700", text: ["Numero decimale = 19779/3700 = 5.34(567)", "Ridotta ai minimi termini = 19779/3700"],
+    pieces: ["19779|3700", "5.34(567)"] },
+  { number: "1/3", text: ["Numero decimale = 1/3 = 0.(3)", "Ridotta ai minimi termini = 1/3"], pieces: ["1|3", "0.(3)"] },
+  { number: "5/2", text: ["Numero decimale = 5/2 = 2.5", "Ridotta ai minimi termini = 5/2"], pieces: ["5|2", "2.5"] },
+  { number: "6/3", text: ["Numero decimale = 6/3 = 2", "Ridotta ai minimi termini = 2"], pieces: ["6|3", "2"] },
+  { number: "x = (5)/10", text: [], pieces: [] },
+  { number: "5.3a", text: [], pieces: [] },
+  { number: "5/0", text: [], pieces: [] },
+  { number: `0.(${"3".repeat(600)})`, text: ["Ridotta ai minimi termini = 1/3"], pieces: [] },
 ];
+
+// The pieces of the typeset boxes from the `before`-th on.
+function typesetPieces(page, before) {
+  return page.$$eval("#transcript .typeset", (boxes, before) =>
+    boxes.slice(before).flatMap((box) => [...box.querySelectorAll("math")].map((math) => {
+      const frac = math.querySelector("mfrac");
+      if (frac) return `${frac.children[0].textContent}|${frac.children[1].textContent}`;
+      const copy = math.cloneNode(true);
+      for (const period of copy.querySelectorAll(".period")) period.textContent = `(${period.textContent})`;
+      return copy.textContent.replace(/^=/, "");
+    })), before);
+}
 
 test("the typeset chain is the program's numbers, for a table of numbers", async () => {
   const { page, problems, close } = await openPage();
   for (const c of kChains) {
     const before = await page.$$eval("#transcript .typeset", (boxes) => boxes.length);
     await answer(page, c.number);
-    const fractions = await page.$$eval("#transcript .typeset", (boxes, before) =>
-      boxes.slice(before).flatMap((box) => [...box.querySelectorAll("mfrac")].map((frac) =>
-        `${frac.children[0].textContent}|${frac.children[1].textContent}`)), before);
-    assert.deepEqual(fractions, c.fractions, c.number);
+    const lines = (await transcript(page)).split("\n");
+    const answerLines = lines.slice(lines.findLastIndex((line) => line.startsWith("numero ? ")));
+    for (const line of c.text) assert.ok(answerLines.includes(line), `${c.number}: no line ${line}`);
+    assert.deepEqual(await typesetPieces(page, before), c.pieces, c.number);
     await page.keyboard.press("Space");
   }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// The explanation of 5.34(567), as the dialogue writes it.
+const kExplanation534 =
+  "Numeratore: 534567 - 534, il numero scritto con tutte le cifre, senza punto ne' parentesi, " +
+  "meno quello scritto con le cifre prima del periodo.\n" +
+  "Denominatore: 99900, un 9 per ogni cifra del periodo (3 cifre) seguito da uno 0 per ogni " +
+  "cifra dell'antiperiodo (2 cifre).\n" +
+  "Infatti: 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567). I due risultati " +
+  "hanno lo stesso periodo, che nella sottrazione si cancella: (100000 - 100) x 5.34(567) = " +
+  "534567 - 534, cioe' 99900 x 5.34(567) = 534033.\n" +
+  "Ridotta: numeratore e denominatore divisi per 27, il loro massimo comune divisore.\n";
+
+test("a fraction typed with the page's keys gives its decimal, the period under a bar", async () => {
+  const { page, problems, close } = await openPage(kPhone);
+  for (const c of [{ number: "7/12", period: "3", decimal: "0.58(3)" },
+                   { number: "19779/3700", period: "567", decimal: "5.34(567)" }]) {
+    await page.waitForSelector("#number");
+    const before = await page.$$eval("#transcript .typeset", (boxes) => boxes.length);
+    for (const character of c.number) await page.tap(`#keypad [data-key="${character}"]`);
+    await page.tap('#keypad [data-key="enter"]');
+    await page.waitForSelector("#menu:not([hidden])");
+    assert.match(await transcript(page), new RegExp(`\nNumero decimale = ${c.number} = ${c.decimal.replace(/[.()]/g, "\\$&")}\n`));
+    assert.deepEqual(await typesetPieces(page, before), [c.number.replace("/", "|"), c.decimal]);
+    const bar = await page.$$eval("#transcript .typeset .period", (periods) => {
+      const period = periods[periods.length - 1];
+      return { text: period.textContent, line: getComputedStyle(period).textDecorationLine };
+    });
+    assert.deepEqual(bar, { text: c.period, line: "overline" });
+    assert.ok(await inView(page, "#another"));
+    await page.tap("#another");
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test("the explanation is folded under its heading, opens, and is the program's text", async () => {
+  const { page, problems, close } = await openPage(kPhone);
+  await answer(page, "5.34(567)");
+  const fold = "#transcript details.explanation";
+  assert.equal(await page.$$eval(fold, (folds) => folds.length), 1);
+  assert.equal(await page.textContent(`${fold} > summary`), "Come si trova, e perch\u00e9");
+  const lines = () => page.$$eval(`${fold} .line`, (nodes) => nodes.map((n) => n.textContent).join("\n") + "\n");
+  assert.equal(await lines(), kExplanation534);
+  // Shut at first, the heading and the choices in sight; a tap opens it.
+  assert.ok(!(await page.isVisible(`${fold} .line`)));
+  assert.ok(await inView(page, `${fold} > summary`));
+  const heading = await page.$eval(`${fold} > summary`, (s) => s.getBoundingClientRect().height);
+  assert.ok(heading >= 44, `the heading is ${heading} pixels high`);
+  await page.tap(`${fold} > summary`);
+  assert.ok(await page.isVisible(`${fold} .line`));
+  // The whole transcript still reads as the program wrote it: the explanation behind an empty
+  // line, after the lowest terms, then the menu.
+  assert.ok((await transcript(page)).endsWith(
+    "= 534033/99900\nRidotta ai minimi termini = 19779/3700\n\n" + kExplanation534 +
+    "\n*   Space   *         Altro numero\n*   Altro tasto   *     Fine\n"));
+  // On paper it is open, on the screen again as it was.
+  await page.tap(`${fold} > summary`);
+  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  assert.ok(await page.$eval(fold, (d) => d.open));
+  await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+  assert.ok(!(await page.$eval(fold, (d) => d.open)));
+  await page.tap("#another");
+  // A fraction's explanation too; from the keyboard, Enter on the heading opens it and is no
+  // menu key.
+  await answer(page, "7/12");
+  assert.equal(await page.$$eval(fold, (folds) => folds.length), 2);
+  assert.match(await page.$$eval(fold, (folds) => folds[1].textContent), /Divisione: 7 : 12, gia' ai minimi termini\./);
+  await page.$$eval(`${fold} > summary`, (headings) => headings[1].focus());
+  await page.keyboard.press("Enter");
+  assert.ok(await page.$$eval(fold, (folds) => folds[1].open));
+  await page.keyboard.press("Space");
+  assert.ok(!(await page.$$eval(fold, (folds) => folds[1].open)));
+  assert.ok(await page.isVisible("#menu") && await page.isHidden("#ended"));
+  // Numbers without an explanation get no fold.
+  await page.click("#another");
+  await answer(page, "5.3a");
+  assert.equal(await page.$$eval(fold, (folds) => folds.length), 2);
   assert.deepEqual(problems, []);
   await close();
 });
@@ -447,8 +597,10 @@ test("a link to a number answers it at once, and the page gives its own links", 
   assert.match(await transcript(page), /numero \? 5\.34\(567\)\n[^]*= 534033\/99900\n/);
   await page.click("#copy");
   await page.click("#share");
+  // The answer as the program wrote it, the lowest terms and the explanation with it.
   assert.deepEqual(await page.evaluate(() => window.copied), [
-    "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\nFrazione generatrice = (534567-534)/99900 = 534033/99900\n",
+    "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\nFrazione generatrice = (534567-534)/99900 = 534033/99900\n" +
+    "Ridotta ai minimi termini = 19779/3700\n\n" + kExplanation534,
     pageUrl + "#5.34(567)",
   ]);
   // A link opened in the page at its menu answers that number next.
