@@ -1,6 +1,7 @@
 // Fuzzes the whole dialogue over a byte string of standard input: the output is made of whole
 // cycles, one per line read, each with the notice exactly when its number is malformed and
 // otherwise a fraction line that equals it, and it ends as the input does.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,15 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
+  for (std::size_t begin = 0; begin < input.size();) {
+    std::size_t end = input.find('\n', begin);
+    if (end == std::string::npos) end = input.size();
+    std::string line = input.substr(begin, end - begin);
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    std::size_t digits = 0;
+    if (is_fraction_text(number_text(line), digits) && digits > kFuzzedDenominatorDigits) return 0;
+    begin = end + 1;
+  }
   // Reads in chunks of a size the input chooses, and small buffers, to put line ends on the edges
   // of the reads, of the input buffer and of the long-line path.
   StringConsole strings(input, size > 0 ? 1 + data[0] % 16 : 1, false, false, kSmallBuffers);
@@ -48,6 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (in < input.size()) ++in;
     const std::string_view numero = number_text(line);
+    std::size_t denominator_digits = 0;
+    if (is_fraction_text(numero, denominator_digits)) {
+      const std::size_t menu = output.find(expected::kMenu, out);
+      if (menu == std::string::npos) fail("no menu");
+      const std::string answer =
+          check_fraction_answer(numero, std::string_view(output).substr(out, menu - out));
+      if (!answer.empty()) fail(answer.c_str());
+      out = menu + expected::kMenu.size();
+      if (in == input.size() || input[in++] != ' ') {
+        if (out != output.size()) fail("output after the last key");
+        return 0;
+      }
+      continue;
+    }
     if (!check_number(numero).empty()) fail(check_number(numero).c_str());
     const std::string components = "\nIntero : " + std::string(intero(numero)) +
                                    "\nAntiperiodo : " + std::string(antiperiodo(numero)) +

@@ -173,6 +173,82 @@ std::string check_answer(std::string_view numero, std::string_view answer) {
                      rest.substr(0, minus), rest.substr(minus + 1, close_at - minus - 1));
 }
 
+namespace {
+
+struct TypedFraction {
+  bool negative = false;
+  std::string numerator, denominator;  // without leading zeros, empty for zero
+};
+
+bool read_typed_fraction(std::string_view text, TypedFraction& fraction) {
+  std::size_t i = 0;
+  while (i < text.size() && is_white_space(text[i])) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) fraction.negative = text[i++] == '-';
+  auto digits = [&](std::string& into) {
+    const std::size_t first = i;
+    while (i < text.size() && is_digit(text[i])) {
+      if (!into.empty() || text[i] != '0') into += text[i];
+      ++i;
+    }
+    return i > first;
+  };
+  if (!digits(fraction.numerator) || i == text.size() || text[i] != '/') return false;
+  ++i;
+  return digits(fraction.denominator) && i == text.size();
+}
+
+}  // namespace
+
+bool is_fraction_text(std::string_view numero, std::size_t& denominator_digits) {
+  TypedFraction fraction;
+  if (!read_typed_fraction(numero, fraction)) return false;
+  denominator_digits = fraction.denominator.size();
+  return true;
+}
+
+std::string check_fraction_answer(std::string_view numero, std::string_view answer) {
+  TypedFraction fraction;
+  if (!read_typed_fraction(numero, fraction)) return "not a fraction";
+  auto components = [](std::string_view text) {
+    return "\nIntero : " + std::string(intero(text)) + "\nAntiperiodo : " +
+           std::string(antiperiodo(text)) + "\nPeriodo : " + std::string(periodo(text));
+  };
+  if (fraction.denominator.empty()) {
+    return answer == components(numero) +
+                         "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere"
+               ? ""
+               : "no notice for a zero denominator";
+  }
+  const std::string_view line = "\n\nNumero decimale = ";
+  const std::size_t at = answer.find(line);
+  if (at == std::string_view::npos) return "no decimal line";
+  const bool negative = fraction.negative && !fraction.numerator.empty();
+  const std::string shown = (negative ? "-" : "") +
+                            (fraction.numerator.empty() ? "0" : fraction.numerator) + "/" +
+                            fraction.denominator + " = ";
+  const std::string_view rest = answer.substr(at + line.size());
+  if (rest.substr(0, shown.size()) != shown) return "the fraction is not shown as its values";
+  const std::string_view decimal = rest.substr(shown.size());
+  if (answer.substr(0, at) != components(decimal)) return "the components are not the decimal's";
+  const Typed typed = read_typed(decimal);
+  if (!typed.well_formed || typed.negative != negative) return "the decimal is not a number";
+  if (decimal.find('(') != std::string_view::npos &&
+      (decimal.back() != ')' || !typed.has_period() ||
+       typed.period.find_first_not_of('9') == std::string::npos)) {
+    return "the decimal has an empty, zero or nines period";
+  }
+  // N/D = I + A/10^a + P/(10^a (10^p - 1)): N 10^a (10^p - 1) = D ((I 10^a + A)(10^p - 1) + P),
+  // with 10^p - 1 taken as 1 without a period.
+  for (u64 m : kPrimes) {
+    const u64 nines = typed.period.empty() ? 1 : (power_of_ten(typed.period.size(), m) + m - 1) % m;
+    const u64 ahead = modulo(typed.integer + typed.antiper, m);
+    const u64 value = (ahead * nines % m + (typed.period.empty() ? 0 : modulo(typed.period, m))) % m;
+    const u64 left = modulo(fraction.numerator, m) * (power_of_ten(typed.antiper.size(), m) * nines % m) % m;
+    if (left != modulo(fraction.denominator, m) * value % m) return "the decimal does not equal the fraction";
+  }
+  return "";
+}
+
 std::string check_short_number(std::string_view numero) {
   ShortNumber short_number;
   const ShortNumber* number =

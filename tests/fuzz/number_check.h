@@ -19,4 +19,19 @@ std::string check_answer(std::string_view numero, std::string_view answer);
 /// values, difference included, that the splitters and the fraction joined in place give.
 std::string check_short_number(std::string_view numero);
 
+/// The most significant digits of a fraction's denominator that the dialogue's fuzz target takes:
+/// its period has fewer than a million digits and always closes. A longer one may run to the
+/// limit of a hundred million digits, which the unit tests cover, and would slow the fuzzer to a
+/// crawl.
+constexpr std::size_t kFuzzedDenominatorDigits = 6;
+
+/// Whether `numero` is a fraction typed as such (read by a grammar of its own), and if so the
+/// number of significant digits of its denominator in `denominator_digits`.
+bool is_fraction_text(std::string_view numero, std::size_t& denominator_digits);
+
+/// Checks what the dialogue wrote for the fraction `numero` between the prompt's line and the
+/// menu: the zero denominator's notice, or the component lines of a decimal and the line
+/// "Numero decimale = N/D = X" whose X, with no period of nines, equals N/D.
+std::string check_fraction_answer(std::string_view numero, std::string_view answer);
+
 #endif  // FRAZIONE_TESTS_FUZZ_NUMBER_CHECK_H_
