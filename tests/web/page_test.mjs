@@ -636,7 +636,9 @@ test("without scripts the page says so; in print, the transcript alone", async (
   await context.close();
   const { page, problems, close } = await openPage();
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
-  assert.doesNotMatch(policy, /'unsafe-eval'|script-src[^;]*data:/);
+  assert.doesNotMatch(policy, /'unsafe-eval'|script-src[^;]*data:|script-src[^;]*'unsafe-inline'/);
+  // The page's two scripts, each named by its hash, and no other.
+  assert.equal((policy.match(/script-src[^;]*/)[0].match(/'sha256-[A-Za-z0-9+/=]+'/g) || []).length, 2);
   await answer(page, "1.2(3)");
   await page.emulateMedia({ media: "print" });
   const shown = await page.$$eval("button, .help, #menu, #keypad", (nodes) =>
