@@ -289,7 +289,8 @@ bool write_decimal_answer(Console& console, std::string_view ins, const Fraction
   if (options.explain) {
     console.write("\n\n");
     console.begin_explanation();
-    console.write(decimal_explanation(reduced ? &*reduced : nullptr, decimal));
+    console.write(decimal_explanation({negative, numerator, denominator}, reduced ? &*reduced : nullptr,
+                                      decimal));
     console.end_explanation();
   }
   return true;

@@ -147,26 +147,37 @@ const AdditionsCase kAdditionsCases[] = {
     {"0/5", kReduce, kReduced + "0"},
     {"14/24", kBoth,
      kReduced + "7/12\n\n"
-     "Divisione: 7 : 12, la frazione ridotta ai minimi termini (divisa per 2).\n"
-     "Antiperiodo: il denominatore 12 contiene 2 volte il fattore 2 e 0 volte il fattore 5; "
-     "l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (2 cifre: 58).\n"
-     "Periodo: senza i fattori 2 e 5 il denominatore e' 3 e non 1, quindi la divisione non "
-     "finisce: i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' "
-     "si ripetono anche le cifre; il periodo ha 1 cifra: 3."},
-    {"1/7", kExplain,
-     "\n\nDivisione: 1 : 7, gia' ai minimi termini.\n"
+     "Semplificazione: 14/24 = 7/12 (numeratore e denominatore divisi per 2, il loro M.C.D.). Si "
+     "calcola 7 : 12.\n"
+     "Antiperiodo: nel denominatore 12 il fattore 2 compare 2 volte e il fattore 5 non compare "
+     "mai; l'antiperiodo ha tante cifre quante ne indica il maggiore tra 2 e 0: 2 cifre, 58.\n"
+     "Periodo: tolti i fattori 2 e 5 dal denominatore resta 3 (non 1), quindi la divisione non "
+     "finisce mai. I resti della divisione per 12 sono numeri da 1 a 11, quindi prima o poi un resto "
+     "si ripete e da quel punto si ripetono anche le cifre: il periodo ha 1 cifra, 3."},
+    {"-1/7", kExplain,
+     "\n\nSemplificazione: -1/7 e' gia' ridotta ai minimi termini. Si calcola 1 : 7 e alla fine si "
+     "mette il segno meno davanti al risultato.\n"
      "Antiperiodo: il denominatore 7 non contiene i fattori 2 e 5, quindi non c'e' antiperiodo.\n"
-     "Periodo: senza i fattori 2 e 5 il denominatore e' 7 e non 1, quindi la divisione non "
-     "finisce: i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' "
-     "si ripetono anche le cifre; il periodo ha 6 cifre: 142857."},
+     "Periodo: il denominatore 7 non e' 1, quindi la divisione non finisce mai. I resti della "
+     "divisione per 7 sono numeri da 1 a 6, quindi prima o poi un resto si ripete e da quel punto si "
+     "ripetono anche le cifre: il periodo ha 6 cifre, 142857."},
     {"3/4", kExplain,
-     "\n\nDivisione: 3 : 4, gia' ai minimi termini.\n"
-     "Antiperiodo: il denominatore 4 contiene 2 volte il fattore 2 e 0 volte il fattore 5; "
-     "l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (2 cifre: 75).\n"
-     "Periodo: tolti i fattori 2 e 5 resta 1, quindi la divisione finisce e non c'e' periodo."},
+     "\n\nSemplificazione: 3/4 e' gia' ridotta ai minimi termini. Si calcola 3 : 4.\n"
+     "Cifre decimali: nel denominatore 4 il fattore 2 compare 2 volte e il fattore 5 non compare "
+     "mai; le cifre dopo il punto sono tante quante ne indica il maggiore tra 2 e 0: 2 cifre, 75.\n"
+     "Periodo: tolti i fattori 2 e 5 dal denominatore resta 1, quindi la divisione finisce: il "
+     "numero e' un decimale limitato, senza periodo."},
     {"6/3", kExplain,
-     "\n\nDivisione: 2 : 1, la frazione ridotta ai minimi termini (divisa per 3).\n"
-     "Il denominatore e' 1: il risultato e' il numero intero 2, senza cifre dopo il punto."},
+     "\n\nSemplificazione: 6/3 = 2/1 (numeratore e denominatore divisi per 3, il loro M.C.D.).\n"
+     "Il denominatore e' 1: la frazione e' il numero intero 2, senza cifre decimali."},
+    {"1/" + std::string(30, '3'), kExplain,
+     "\n\nSemplificazione: numeratore e denominatore si riducono ai minimi termini, poi si divide "
+     "il numeratore per il denominatore.\n"
+     "Antiperiodo: ha tante cifre quante ne indica il maggiore tra quante volte il fattore 2 e "
+     "quante volte il fattore 5 compaiono nel denominatore ridotto (0 cifre).\n"
+     "Periodo: la divisione non finisce mai; i resti sono numeri minori del denominatore, quindi "
+     "prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: il periodo ha 30 "
+     "cifre, " + std::string(29, '0') + "3."},
 };
 
 TEST(Dialogue, LowestTermsAndExplanationFollowTheFraction) {

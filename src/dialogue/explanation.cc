@@ -169,64 +169,83 @@ int take_factor(std::uint64_t& value, std::uint64_t factor) {
   return count;
 }
 
-std::string times(int count) { return count == 1 ? "1 volta" : std::to_string(count) + " volte"; }
+// How often a factor appears: "non compare mai", "compare 1 volta", "compare 2 volte".
+std::string appears(int count) {
+  if (count == 0) return "non compare mai";
+  return "compare " + (count == 1 ? std::string("1 volta") : std::to_string(count) + " volte");
+}
 
 // Digits that are shown when they are few, and counted always.
 std::string shown_digits(const std::string& digits) {
-  return digits_count(digits.size()) + (digits.size() <= kLongestTold ? ": " + digits : "");
+  return digits_count(digits.size()) + (digits.size() <= kLongestTold ? ", " + digits : "");
 }
 
 }  // namespace
 
-std::string decimal_explanation(const LowestTerms* reduced, const DecimalExpansion& decimal) {
+std::string decimal_explanation(const TypedFraction& typed, const LowestTerms* reduced,
+                                const DecimalExpansion& decimal) {
   const bool closed = decimal.end == ExpansionEnd::kProved;
-  const std::string period = closed ? "il periodo ha " + shown_digits(decimal.period) + "."
-                                    : "qui il periodo non si e' chiuso entro le " +
-                                          std::to_string(decimal.antiperiod.size() + decimal.period.size()) +
-                                          " cifre calcolate.";
-  const std::string repeats =
-      "i resti sono sempre minori del denominatore, e prima o poi uno si ripete: da li' si "
-      "ripetono anche le cifre; ";
-  std::string lines;
-  std::uint64_t rest = 0;
-  int twos = 0;
-  int fives = 0;
-  if (reduced != nullptr && reduced->denominator.size() < 20 &&
-      std::stoull(reduced->denominator) > 0) {
-    const std::string& d = reduced->denominator;
-    lines = "Divisione: " + reduced->numerator + " : " + d;
-    lines += reduced->divisor == "1" ? ", gia' ai minimi termini."
-                                     : ", la frazione ridotta ai minimi termini (divisa per " +
-                                           reduced->divisor + ").";
-    if (d == "1") {
-      return lines + "\nIl denominatore e' 1: il risultato e' il numero intero " + reduced->numerator +
-             ", senza cifre dopo il punto.";
-    }
-    rest = std::stoull(d);
-    twos = take_factor(rest, 2);
-    fives = take_factor(rest, 5);
-    if (twos == 0 && fives == 0) {
-      lines += "\nAntiperiodo: il denominatore " + d + " non contiene i fattori 2 e 5, quindi non c'e' "
-               "antiperiodo.";
-    } else {
-      lines += "\nAntiperiodo: il denominatore " + d + " contiene " + times(twos) +
-               " il fattore 2 e " + times(fives) +
-               " il fattore 5; l'antiperiodo ha tante cifre quanto il maggiore dei due numeri (" +
-               shown_digits(decimal.antiperiod) + ").";
-    }
-    if (rest == 1) {
-      return lines + "\nPeriodo: tolti i fattori 2 e 5 resta 1, quindi la divisione finisce e non "
-                     "c'e' periodo.";
-    }
-    return lines + "\nPeriodo: senza i fattori 2 e 5 il denominatore e' " + std::to_string(rest) +
-           " e non 1, quindi la divisione non finisce: " + repeats + period;
+  const bool ends = closed && decimal.period.empty();
+  const std::string period =
+      closed ? "il periodo ha " + shown_digits(decimal.period) + "."
+             : "qui il periodo non si e' chiuso entro le " +
+                   std::to_string(decimal.antiperiod.size() + decimal.period.size()) +
+                   " cifre calcolate.";
+  const std::string sign = typed.negative ? "-" : "";
+  const bool told_with_digits = reduced != nullptr && reduced->denominator.size() < 20 &&
+                                typed.numerator.size() + typed.denominator.size() <= kLongestTold;
+  if (!told_with_digits) {
+    const std::string lines =
+        "Semplificazione: numeratore e denominatore si riducono ai minimi termini, poi si divide il "
+        "numeratore per il denominatore.\n" +
+        std::string(ends ? "Cifre decimali: sono tante" : "Antiperiodo: ha tante cifre") +
+        " quante ne indica il maggiore tra quante volte il fattore 2 e quante volte il fattore 5 "
+        "compaiono nel denominatore ridotto (" + digits_count(decimal.antiperiod.size()) + ").\n";
+    if (ends) return lines + "Periodo: nessuno, perche' tolti i fattori 2 e 5 dal denominatore ridotto resta 1.";
+    return lines + "Periodo: la divisione non finisce mai; i resti sono numeri minori del denominatore, "
+                   "quindi prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: " +
+           period;
   }
-  lines = "Antiperiodo: ha tante cifre quanto il maggiore tra quante volte il denominatore ridotto "
-          "contiene il fattore 2 e quante il fattore 5 (" + digits_count(decimal.antiperiod.size()) + ").";
-  if (closed && decimal.period.empty()) {
-    return lines + "\nPeriodo: nessuno, perche' tolti i fattori 2 e 5 dal denominatore ridotto resta 1.";
+  const std::string& n = reduced->numerator;
+  const std::string& d = reduced->denominator;
+  std::string lines = "Semplificazione: " + sign + std::string(typed.numerator) + "/" +
+                      std::string(typed.denominator);
+  lines += reduced->divisor == "1"
+               ? " e' gia' ridotta ai minimi termini."
+               : " = " + sign + n + "/" + d + " (numeratore e denominatore divisi per " +
+                     reduced->divisor + ", il loro M.C.D.).";
+  if (d == "1") {
+    return lines + "\nIl denominatore e' 1: la frazione e' il numero intero " + sign + n +
+           ", senza cifre decimali.";
   }
-  return lines + "\nPeriodo: dopo l'antiperiodo la divisione continua; " + repeats + period;
+  lines += " Si calcola " + n + " : " + d +
+           (typed.negative ? " e alla fine si mette il segno meno davanti al risultato." : ".");
+  std::uint64_t rest = std::stoull(d);
+  const std::uint64_t denominator = rest;
+  const int twos = take_factor(rest, 2);
+  const int fives = take_factor(rest, 5);
+  if (twos == 0 && fives == 0) {
+    lines += "\nAntiperiodo: il denominatore " + d + " non contiene i fattori 2 e 5, quindi non c'e' "
+             "antiperiodo.";
+  } else {
+    lines += "\n" + std::string(ends ? "Cifre decimali" : "Antiperiodo") + ": nel denominatore " + d +
+             " il fattore 2 " + appears(twos) + " e il fattore 5 " + appears(fives) + "; " +
+             (ends ? "le cifre dopo il punto sono tante" : "l'antiperiodo ha tante cifre") +
+             " quante ne indica il maggiore tra " + std::to_string(twos) + " e " +
+             std::to_string(fives) + ": " + shown_digits(decimal.antiperiod) + ".";
+  }
+  if (rest == 1) {
+    return lines + "\nPeriodo: tolti i fattori 2 e 5 dal denominatore resta 1, quindi la divisione "
+                   "finisce: il numero e' un decimale limitato, senza periodo.";
+  }
+  lines += twos == 0 && fives == 0
+               ? "\nPeriodo: il denominatore " + d + " non e' 1, quindi la divisione non finisce mai."
+               : "\nPeriodo: tolti i fattori 2 e 5 dal denominatore resta " + std::to_string(rest) +
+                     " (non 1), quindi la divisione non finisce mai.";
+  return lines + " I resti della divisione per " + d + " sono numeri da 1 a " +
+         std::to_string(denominator - 1) +
+         ", quindi prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: " +
+         period;
 }
 
 std::string explanation(const NumberOutline& number, const LowestTerms* reduced) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "conversion/decimal_expansion.h"
 #include "conversion/lowest_terms.h"
@@ -29,10 +30,19 @@ constexpr std::size_t kLongestTold = 40;
 /// `reduced`, what the fraction was divided by.
 std::string explanation(const NumberOutline& number, const LowestTerms* reduced);
 
+/// A fraction as it was typed, as the explanation repeats it: its values, without leading zeros,
+/// and whether a "-" stands ahead of a numerator that is not zero.
+struct TypedFraction {
+  bool negative = false;
+  std::string_view numerator;
+  std::string_view denominator;
+};
+
 /// Two or three lines, joined by line feeds, with none ahead or behind, that tell where the
-/// decimal of a fraction comes from: the division of its terms in lowest terms (`reduced`, null
-/// where it was too long to reduce), the antiperiod's length from the twos and fives of the
+/// decimal of the fraction `typed` comes from: its simplification to `reduced` (null where it was
+/// too long to reduce), the antiperiod's length from the twos and fives of the reduced
 /// denominator, and the period from the remainders that come back.
-std::string decimal_explanation(const LowestTerms* reduced, const DecimalExpansion& decimal);
+std::string decimal_explanation(const TypedFraction& typed, const LowestTerms* reduced,
+                                const DecimalExpansion& decimal);
 
 #endif  // FRAZIONE_DIALOGUE_EXPLANATION_H_
