@@ -551,7 +551,7 @@ test("the explanation is folded under its heading, opens, and is the program's t
   // menu key.
   await answer(page, "7/12");
   assert.equal(await page.$$eval(fold, (folds) => folds.length), 2);
-  assert.match(await page.$$eval(fold, (folds) => folds[1].textContent), /Divisione: 7 : 12, gia' ai minimi termini\./);
+  assert.match(await page.$$eval(fold, (folds) => folds[1].textContent), /Semplificazione: 7\/12 e' gia' ridotta ai minimi termini\. Si calcola 7 : 12\./);
   await page.$$eval(`${fold} > summary`, (headings) => headings[1].focus());
   await page.keyboard.press("Enter");
   assert.ok(await page.$$eval(fold, (folds) => folds[1].open));
