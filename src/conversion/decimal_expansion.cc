@@ -15,7 +15,7 @@ namespace {
 using Word = std::uint64_t;
 
 // The largest denominator whose remainders, times ten, still fit a word.
-constexpr Word kMostWordDenominator = std::numeric_limits<Word>::max() / 10;
+constexpr Word kMostWordDenominator = kMostWordDivisor;
 
 // The most period digits of any fraction: the digits are held whole, and the dialogue writes them.
 // A word denominator finds them in under a second natively, in about two on the page.

@@ -43,7 +43,10 @@ std::string_view without_leading_zeros(std::string_view digits);
 /// The value of at most nineteen digits.
 std::uint64_t word_of(std::string_view digits);
 
-/// `digits` divided by `divisor`, which is not zero: the quotient's digits (without leading
+/// The largest divisor that `divide_by_word` takes: a remainder times ten still fits a word.
+inline constexpr std::uint64_t kMostWordDivisor = UINT64_MAX / 10;
+
+/// `digits` divided by `divisor`, from 1 to `kMostWordDivisor`: the quotient's digits (without leading
 /// zeros, "0" below one) and the remainder, in one pass, as many digits at a time as keep the
 /// remainder and them in a word.
 std::pair<std::string, std::uint64_t> divide_by_word(std::string_view digits, std::uint64_t divisor);

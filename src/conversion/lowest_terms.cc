@@ -1,9 +1,8 @@
 #include "conversion/lowest_terms.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
-#include <utility>
-#include <vector>
 
 #include "conversion/big_integer.h"
 #include "conversion/digits.h"
@@ -47,9 +46,9 @@ std::optional<LowestTerms> by_digits(std::string_view numerator, Denominator den
   const Word tens = kPowersOfTen[denominator.zeros];
   const std::size_t tail = std::min(numerator.size(), denominator.zeros);
   const Word from_tens = std::gcd(word_of(numerator.substr(numerator.size() - tail)), tens);
-  if (from_nines > UINT32_MAX / from_tens) return std::nullopt;
-  const auto nines_part = static_cast<std::uint32_t>(from_nines);
-  const auto divisor = static_cast<std::uint32_t>(from_tens * nines_part);
+  if (from_nines > kMostWordDivisor / from_tens) return std::nullopt;
+  const auto nines_part = static_cast<Word>(from_nines);
+  const Word divisor = from_tens * nines_part;
   const std::string nines = denominator.nines > 0 ? std::string(denominator.nines, '9') : "1";
   return LowestTerms{divide_by_word(numerator, divisor).first,
                      multiply_digits(divide_by_word(nines, nines_part).first, tens / from_tens),
@@ -99,11 +98,12 @@ std::optional<LowestTerms> lowest_terms_of(std::string_view numerator,
   numerator = without_leading_zeros(numerator);
   denominator = without_leading_zeros(denominator);
   if (numerator.empty()) return LowestTerms{"0", "1", std::string(denominator)};
-  if (numerator.size() <= kWordDigits && denominator.size() <= kWordDigits) {
-    const Word n = word_of(numerator);
+  // A denominator that fits a word divides a numerator of any length in one pass, twice: once
+  // for the remainder whose gcd with it is the divisor, once by that divisor.
+  if (denominator.size() <= kWordDigits && word_of(denominator) <= kMostWordDivisor) {
     const Word d = word_of(denominator);
-    const Word divisor = std::gcd(n, d);
-    return LowestTerms{std::to_string(n / divisor), std::to_string(d / divisor),
+    const Word divisor = std::gcd(divide_by_word(numerator, d).second, d);
+    return LowestTerms{divide_by_word(numerator, divisor).first, std::to_string(d / divisor),
                        std::to_string(divisor)};
   }
   if (std::max(numerator.size(), denominator.size()) > kBigIntegerMostDigits) return std::nullopt;

@@ -83,6 +83,12 @@ TEST(LowestTerms, BeyondTheLimitGivesNothing) {
   ASSERT_TRUE(long_numerator);
   EXPECT_EQ(long_numerator->numerator, "2" + digits);
   EXPECT_EQ(long_numerator->denominator, "1");
+  // So does a denominator that fits a word, given as such.
+  const std::optional<LowestTerms> over_six = lowest_terms_of(std::string(digits.size(), '3'), "6");
+  ASSERT_TRUE(over_six);
+  EXPECT_EQ(over_six->numerator, digits);
+  EXPECT_EQ(over_six->denominator, "2");
+  EXPECT_EQ(over_six->divisor, "3");
 }
 
 TEST(LowestTermsOf, TwoNumbers) {

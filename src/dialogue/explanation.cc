@@ -191,6 +191,10 @@ std::string decimal_explanation(const TypedFraction& typed, const LowestTerms* r
              : "qui il periodo non si e' chiuso entro le " +
                    std::to_string(decimal.antiperiod.size() + decimal.period.size()) +
                    " cifre calcolate.";
+  if (decimal.end == ExpansionEnd::kSizeLimit) {
+    return "Semplificazione e divisione: non calcolate, perche' numeratore e denominatore sono "
+           "troppo lunghi per questa versione.";
+  }
   const std::string sign = typed.negative ? "-" : "";
   const bool told_with_digits = reduced != nullptr && reduced->denominator.size() < 20 &&
                                 typed.numerator.size() + typed.denominator.size() <= kLongestTold;
