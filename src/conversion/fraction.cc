@@ -4,6 +4,11 @@
 
 bool has_period(std::string_view period) { return !is_zero(parse_decimal(period)); }
 
+std::string denominator_text(Denominator denominator) {
+  std::string digits = denominator.nines > 0 ? std::string(denominator.nines, '9') : "1";
+  return digits.append(denominator.zeros, '0');
+}
+
 Denominator denominatore(std::string_view antiper, std::string_view period) {
   Denominator denominator;
   if (has_period(period)) {

@@ -20,6 +20,9 @@ struct Denominator {
   std::size_t zeros = 0;
 };
 
+/// The digits of `denominator`, for a denominator short enough to write out whole.
+std::string denominator_text(Denominator denominator);
+
 /// The denominator: with a period, one nine per period character followed by one zero per
 /// antiperiod character; without one, a one followed by one zero per antiperiod character, and
 /// by none when the antiperiod text begins with a space (its fallback).

@@ -25,12 +25,8 @@ std::string multiply_digits(std::string digits, Word factor) {
   return head + digits;
 }
 
-std::string nines_and_zeros(Denominator denominator) {
-  std::string digits(denominator.nines > 0 ? denominator.nines : 1, denominator.nines > 0 ? '9' : '1');
-  return digits.append(denominator.zeros, '0');
-}
 
-LowestTerms zero_over(Denominator denominator) { return {"0", "1", nines_and_zeros(denominator)}; }
+LowestTerms zero_over(Denominator denominator) { return {"0", "1", denominator_text(denominator)}; }
 
 // The part of the divisor that comes from the nines: gcd(P, 10^p - 1).
 BigInteger divisor_from_nines(std::string_view period, std::size_t nines) {

@@ -221,12 +221,11 @@ std::optional<LowestTerms> write_reduced(Console& console, const FractionTerms& 
   return reduced;
 }
 
-// The explanation of -s, behind an empty line.
-void write_explanation(Console& console, const NumberOutline& outline,
-                       const std::optional<LowestTerms>& reduced) {
+// The explanation of -s, behind an empty line, marked off for a display that folds it.
+void write_explanation(Console& console, std::string_view lines) {
   console.write("\n\n");
   console.begin_explanation();
-  console.write(explanation(outline, reduced ? &*reduced : nullptr));
+  console.write(lines);
   console.end_explanation();
 }
 
@@ -287,11 +286,8 @@ bool write_decimal_answer(Console& console, std::string_view ins, const Fraction
                           reduced_shown ? std::string_view(reduced->denominator) : std::string_view()});
   }
   if (options.explain) {
-    console.write("\n\n");
-    console.begin_explanation();
-    console.write(decimal_explanation({negative, numerator, denominator}, reduced ? &*reduced : nullptr,
-                                      decimal));
-    console.end_explanation();
+    write_explanation(console, decimal_explanation({negative, numerator, denominator},
+                                                   reduced ? &*reduced : nullptr, decimal));
   }
   return true;
 }
@@ -323,8 +319,9 @@ bool write_answer(Console& console, LineText line, AnswerOptions options) {
         }
         show_fraction(console, ShortNumbers{fraction}, ins.size(), reduced, terms.negative);
         if (options.explain) {
-          write_explanation(console, outline_of(ins, number.antiper, number.period, fraction.has_period),
-                            reduced);
+          const NumberOutline outline =
+              outline_of(ins, number.antiper, number.period, fraction.has_period);
+          write_explanation(console, explanation(outline, reduced ? &*reduced : nullptr));
         }
         return true;
       }
@@ -364,7 +361,7 @@ bool write_answer(Console& console, LineText line, AnswerOptions options) {
     reduced = write_reduced(console, terms, options);
   }
   show_fraction(console, LongNumbers{fraction}, ins.size(), reduced, terms.negative);
-  if (options.explain) write_explanation(console, outline, reduced);
+  if (options.explain) write_explanation(console, explanation(outline, reduced ? &*reduced : nullptr));
   return true;
 }
 

@@ -29,10 +29,6 @@ std::string operand(std::string text) {
 
 std::string one_and_zeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
 
-std::string denominator_digits(Denominator denominator) {
-  const std::string head = denominator.nines > 0 ? std::string(denominator.nines, '9') : "1";
-  return head + std::string(denominator.zeros, '0');
-}
 
 std::string reduced_line(const LowestTerms& reduced) {
   if (reduced.numerator == "0") return "Ridotta: il numeratore e' 0, quindi la frazione vale 0.";
@@ -75,7 +71,7 @@ std::string told_without_period(const NumberOutline& number, const Fraction& fra
                                 std::string_view period) {
   const std::string& x = number.text;
   const std::string s = signed_value(fraction.val_sott);
-  const std::string d = denominator_digits(fraction.val_denom);
+  const std::string d = denominator_text(fraction.val_denom);
   std::string lines = "Numeratore: " + s;
   if (number.has_opening) {
     lines += ", il numero scritto senza il punto, dopo aver tolto " + empty_period(period) + ".";
@@ -104,7 +100,7 @@ std::string told_without_period(const NumberOutline& number, const Fraction& fra
 std::string told_with_period(const NumberOutline& number, const Fraction& fraction,
                              std::string_view period) {
   const std::string& x = number.text;
-  const std::string d = denominator_digits(fraction.val_denom);
+  const std::string d = denominator_text(fraction.val_denom);
   const std::string t = signed_value(fraction.val_tutto);
   const std::string s = signed_value(fraction.val_sott);
   std::string n;
