@@ -43,11 +43,8 @@ constexpr std::size_t kMostReducedDigits = kBigIntegerMostDigits / 10;
 
 // The antiperiod's length for a reduced denominator: the larger of its exponents of 2 and 5.
 std::size_t antiperiod_length(Word denominator) {
-  std::size_t twos = 0;
-  std::size_t fives = 0;
-  for (; denominator % 2 == 0; denominator /= 2) ++twos;
-  for (; denominator % 5 == 0; denominator /= 5) ++fives;
-  return std::max(twos, fives);
+  const int twos = take_factor(denominator, 2);
+  return static_cast<std::size_t>(std::max(twos, take_factor(denominator, 5)));
 }
 
 // The digits behind the point of `rest` / `denominator`, a reduced fraction below one whose

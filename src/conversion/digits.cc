@@ -38,6 +38,12 @@ std::pair<std::string, std::uint64_t> divide_by_word(std::string_view digits, st
   return {first == std::string::npos ? "0" : quotient.substr(first), rest};
 }
 
+int take_factor(std::uint64_t& value, std::uint64_t factor) {
+  int count = 0;
+  for (; value % factor == 0; value /= factor) ++count;
+  return count;
+}
+
 std::size_t take_fives(BigInteger& value, std::size_t cap) {
   std::vector<std::pair<BigInteger, std::size_t>> ladder;
   std::size_t count = 0;

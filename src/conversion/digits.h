@@ -51,6 +51,10 @@ inline constexpr std::uint64_t kMostWordDivisor = UINT64_MAX / 10;
 /// remainder and them in a word.
 std::pair<std::string, std::uint64_t> divide_by_word(std::string_view digits, std::uint64_t divisor);
 
+/// How often `factor`, 2 or more, divides `value`, which is not zero and is divided by it as
+/// often.
+int take_factor(std::uint64_t& value, std::uint64_t factor);
+
 /// The largest e <= cap such that 5^e divides `value`, which is not zero and is divided by it:
 /// by 5, 5^2, 5^4, ... while they divide, then back down, so that a long run of fives costs a few
 /// divisions.

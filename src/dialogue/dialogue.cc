@@ -138,6 +138,11 @@ std::size_t gather_short_answer(char* room, std::size_t size, const ShortNumber&
   return text.fits() ? text.size() : 0;
 }
 
+// The numerator of a fraction in lowest terms with its sign: none on a zero.
+std::string signed_numerator(bool negative, const LowestTerms& reduced) {
+  return (negative && reduced.numerator != "0" ? "-" : "") + reduced.numerator;
+}
+
 // The fraction's numbers, each a text of its own, for the console's display where it has one
 // that sets the answer to a number text of `size` characters. No number is longer than the
 // text and a sign.
@@ -164,7 +169,7 @@ void show_fraction(Console& console, const Numbers& numbers, std::size_t size,
   shown.denominator = next();
   std::string reduced_numerator;
   if (reduced) {
-    reduced_numerator = (negative && reduced->numerator != "0" ? "-" : "") + reduced->numerator;
+    reduced_numerator = signed_numerator(negative, *reduced);
     shown.reduced_numerator = reduced_numerator;
     shown.reduced_denominator = reduced->denominator;
   }
@@ -204,8 +209,7 @@ void write_reduced_line(Console& console, bool negative, const std::optional<Low
     return;
   }
   console.write("\nRidotta ai minimi termini = ");
-  if (negative && reduced->numerator != "0") console.write("-");
-  console.write(reduced->numerator);
+  console.write(signed_numerator(negative, *reduced));
   if (reduced->denominator != "1") {
     console.write("/");
     console.write(reduced->denominator);
@@ -280,7 +284,7 @@ bool write_decimal_answer(Console& console, std::string_view ins, const Fraction
     const std::string integer = sign + decimal.integer;
     const std::string shown_numerator = sign + std::string(numerator);
     const bool reduced_shown = options.reduce && reduced;
-    const std::string reduced_numerator = reduced_shown ? sign + reduced->numerator : "";
+    const std::string reduced_numerator = reduced_shown ? signed_numerator(negative, *reduced) : "";
     console.show_decimal({shown_numerator, denominator, integer, decimal.antiperiod, decimal.period,
                           reduced_numerator,
                           reduced_shown ? std::string_view(reduced->denominator) : std::string_view()});

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "conversion/decimal.h"
+#include "conversion/digits.h"
 #include "conversion/fraction.h"
 #include "conversion/split.h"
 
@@ -156,13 +157,6 @@ std::string told_by_counts(const NumberOutline& number) {
   return lines + " con lo stesso periodo" + (number.antiper_size > 0 ? "" : " del numero") +
          ", che nella sottrazione si cancella: cosi' il numero moltiplicato per il denominatore "
          "da' il numeratore.";
-}
-
-// How often `factor` divides `value`, which is divided by it as often.
-int take_factor(std::uint64_t& value, std::uint64_t factor) {
-  int count = 0;
-  for (; value % factor == 0; value /= factor) ++count;
-  return count;
 }
 
 // How often a factor appears: "non compare mai", "compare 1 volta", "compare 2 volte".
