@@ -8,8 +8,8 @@
 #include <string>
 
 #include "conversion/big_integer.h"
-#include "conversion/decimal_expansion.h"
-#include "conversion/fraction.h"
+#include "conversion/fraction_to_decimal.h"
+#include "conversion/decimal_to_fraction.h"
 #include "conversion/lowest_terms.h"
 #include "conversion/short_fraction.h"
 #include "conversion/split.h"

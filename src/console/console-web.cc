@@ -1,7 +1,6 @@
 // The console's parts in a web page, built with Emscripten: what the program writes goes to the
 // page's transcript, the number is typed in the page's own text field, and the menu key comes
-// from the page's keyboard or its two buttons; the answer's numbers are handed to the page to be
-// set as mathematics. The page's script (web/page.js) does the showing;
+// from the page's keyboard or its two buttons. The page's script (web/page.js) does the showing;
 // the waits are the browser's, through Asyncify.
 #include <emscripten.h>
 
@@ -41,14 +40,6 @@ EM_JS(void, page_take_line, (char* room, std::size_t size), {
 
 EM_ASYNC_JS(int, page_read_key, (), { return await Module.frazionePage.readKey(); });
 
-// An answer's numbers as a record of JSON, for the page to set as mathematics.
-EM_JS(void, page_show_math, (const char* record, std::size_t size), {
-  Module.frazionePage.showMath(JSON.parse(UTF8ToString(record, size)));
-});
-
-EM_JS(void, page_begin_explanation, (), { Module.frazionePage.beginExplanation(); });
-
-EM_JS(void, page_end_explanation, (), { Module.frazionePage.endExplanation(); });
 // clang-format on
 
 class PageStreams final : public ByteStreams {
@@ -110,69 +101,10 @@ class PageEditor final : public LineEditor {
   }
 };
 
-// The numbers are digits and a sign, which need no escape in JSON.
-class MathRecord {
- public:
-  explicit MathRecord(const char* kind) {
-    text_ = "{\"kind\":\"";
-    text_ += kind;
-    text_ += '"';
-  }
-
-  MathRecord& add(const char* name, std::string_view value) {
-    text_ += ",\"";
-    text_ += name;
-    text_ += "\":\"";
-    text_ += value;
-    text_ += '"';
-    return *this;
-  }
-
-  void show() {
-    text_ += '}';
-    page_show_math(text_.data(), text_.size());
-  }
-
- private:
-  std::string text_;
-};
-
-class PageDisplay final : public MathDisplay {
- public:
-  // Longer numbers would be a wall of digits, and one wider than the page stays text anyway.
-  std::size_t longest_number() const override { return 500; }
-
-  void show_fraction(const FractionNumbers& fraction) override {
-    MathRecord("fraction")
-        .add("whole", fraction.whole)
-        .add("head", fraction.head)
-        .add("numerator", fraction.numerator)
-        .add("denominator", fraction.denominator)
-        .add("reducedNumerator", fraction.reduced_numerator)
-        .add("reducedDenominator", fraction.reduced_denominator)
-        .show();
-  }
-
-  void show_decimal(const DecimalNumbers& decimal) override {
-    MathRecord("decimal")
-        .add("numerator", decimal.numerator)
-        .add("denominator", decimal.denominator)
-        .add("integer", decimal.integer)
-        .add("antiperiod", decimal.antiperiod)
-        .add("period", decimal.period)
-        .add("reducedNumerator", decimal.reduced_numerator)
-        .add("reducedDenominator", decimal.reduced_denominator)
-        .show();
-  }
-
-  void begin_explanation() override { page_begin_explanation(); }
-  void end_explanation() override { page_end_explanation(); }
-};
-
 }  // namespace
 
 std::unique_ptr<Console> open_system_console() {
   return std::make_unique<Console>(
       std::make_unique<PageStreams>(), std::make_unique<PageKeyboard>(),
-      std::make_unique<PageEditor>(), std::make_unique<PageDisplay>());
+      std::make_unique<PageEditor>());
 }

@@ -36,12 +36,11 @@ void InputBuffer::append(const char* bytes, std::size_t count) {
 }
 
 Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard> keyboard,
-                 std::unique_ptr<LineEditor> editor, std::unique_ptr<MathDisplay> display,
+                 std::unique_ptr<LineEditor> editor,
                  const ConsoleSizes& sizes)
     : streams_(std::move(streams)),
       keyboard_(std::move(keyboard)),
       editor_(std::move(editor)),
-      display_(std::move(display)),
       input_(sizes.input),
       long_line_from_(std::max(sizes.input, std::size_t{1})),
       long_line_read_(std::max(sizes.long_line_read, std::size_t{1})),
@@ -93,31 +92,6 @@ void Console::flush() {
   const std::size_t used = output_used_;
   output_used_ = 0;
   if (used > 0) write_out(output_.get(), used);
-}
-
-// The text goes out first, so the display sets the numbers below the line that gives them.
-void Console::show_fraction(const FractionNumbers& fraction) {
-  if (display_ == nullptr) return;
-  flush();
-  display_->show_fraction(fraction);
-}
-
-void Console::show_decimal(const DecimalNumbers& decimal) {
-  if (display_ == nullptr) return;
-  flush();
-  display_->show_decimal(decimal);
-}
-
-void Console::begin_explanation() {
-  if (display_ == nullptr) return;
-  flush();
-  display_->begin_explanation();
-}
-
-void Console::end_explanation() {
-  if (display_ == nullptr) return;
-  flush();
-  display_->end_explanation();
 }
 
 bool Console::fill_input() {

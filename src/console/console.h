@@ -133,48 +133,6 @@ class LineEditor {
   virtual void add_history(std::string_view line) = 0;
 };
 
-/// An answer's fraction, its numbers as decimal text with a "-" ahead of a negative one, for a
-/// display that sets it as mathematics: (whole - head) / denominator = numerator / denominator
-/// with a period; head / denominator without one, with `whole` and `numerator` empty. Then
-/// = reduced_numerator / reduced_denominator where the fraction in lowest terms is given.
-struct FractionNumbers {
-  std::string_view whole;
-  std::string_view head;
-  std::string_view numerator;
-  std::string_view denominator;
-  std::string_view reduced_numerator;
-  std::string_view reduced_denominator;
-};
-
-/// A fraction typed in and its decimal: numerator / denominator = integer.antiperiod(period),
-/// the integer with its sign; `period` is empty for a decimal that ends, and `antiperiod` too
-/// for an integer. Then the fraction in lowest terms, where it is given.
-struct DecimalNumbers {
-  std::string_view numerator;
-  std::string_view denominator;
-  std::string_view integer;
-  std::string_view antiperiod;
-  std::string_view period;
-  std::string_view reduced_numerator;
-  std::string_view reduced_denominator;
-};
-
-/// A display beside the text that sets an answer's numbers as mathematics, as a web page can.
-class MathDisplay {
- public:
-  virtual ~MathDisplay() = default;
-  /// The longest number text whose answer it sets; a longer one stays text alone.
-  virtual std::size_t longest_number() const = 0;
-  /// Sets `fraction` below the text shown so far.
-  virtual void show_fraction(const FractionNumbers& fraction) = 0;
-  /// Sets `decimal` below the text shown so far.
-  virtual void show_decimal(const DecimalNumbers& decimal) = 0;
-  /// The text shown from here on explains the answer, until `end_explanation`: the display may
-  /// fold it away under a heading that opens it.
-  virtual void begin_explanation() = 0;
-  virtual void end_explanation() = 0;
-};
-
 /// The sizes of the console's buffers. Large blocks keep the system calls few on long lines and
 /// long sessions; tests take small ones, to put line ends on the edges cheaply.
 struct ConsoleSizes {
@@ -196,12 +154,10 @@ class Console final {
   static constexpr int kNoKey = -1;
 
   /// A console over `streams`. With a `keyboard`, keys come from it rather than from standard
-  /// input; with an `editor`, lines are typed through it; with a `display`, answers are also set
-  /// as mathematics. Output is written out before every wait when a person may be reading: when
+  /// input; with an `editor`, lines are typed through it. Output is written out before every wait when a person may be reading: when
   /// there is a keyboard or standard output is a terminal.
   explicit Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard> keyboard = nullptr,
-                   std::unique_ptr<LineEditor> editor = nullptr,
-                   std::unique_ptr<MathDisplay> display = nullptr, const ConsoleSizes& sizes = {});
+                   std::unique_ptr<LineEditor> editor = nullptr, const ConsoleSizes& sizes = {});
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
@@ -249,25 +205,6 @@ class Console final {
   /// taken; a last line without a line feed is still a line.
   bool read_line(std::string_view prompt, LineText& line);
 
-  /// The longest number text whose answer the console's display sets; 0 where there is no
-  /// display, and the numbers need not be gathered.
-  std::size_t longest_math_number() const {
-    return display_ != nullptr ? display_->longest_number() : 0;
-  }
-
-  /// Sets `fraction` as mathematics below the text written so far, which goes out first, where
-  /// the console has a display; does nothing elsewhere.
-  void show_fraction(const FractionNumbers& fraction);
-
-  /// Sets `decimal` as `show_fraction` sets a fraction.
-  void show_decimal(const DecimalNumbers& decimal);
-
-  /// Marks the text written between the two as the answer's explanation, for the display to
-  /// fold away, where the console has one; the text written so far goes out first. The text
-  /// itself is written as any other.
-  void begin_explanation();
-  void end_explanation();
-
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none
   /// (an arrow, a function key): from the keyboard where there is one, otherwise the next byte of
   /// standard input. Bytes typed ahead come first. `kNoKey` at the end of input.
@@ -286,7 +223,6 @@ class Console final {
   std::unique_ptr<ByteStreams> streams_;
   std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<LineEditor> editor_;
-  std::unique_ptr<MathDisplay> display_;
   InputBuffer input_;
   // From this length on a line is read straight into itself.
   std::size_t long_line_from_;

@@ -18,20 +18,6 @@ using BigInteger = boost::multiprecision::number<boost::multiprecision::gmp_int,
 using BigInteger = boost::multiprecision::cpp_int;
 #endif
 
-/// The most decimal digits that a whole number may have for this build's back end to take its
-/// greatest common divisor with another of that size, or to divide by one digit after digit for
-/// a long run, in about ten seconds: GNU MP's gcd is subquadratic, the portable one quadratic.
-/// Measured: with GNU MP a period of 10^7 digits reduces in 11 to 14 s; with the portable integer
-/// a gcd of two numbers of 10^5 digits takes about 1.5 s natively, and several times that as the
-/// page's WebAssembly.
-#if defined(FRAZIONE_GMP)
-inline constexpr std::size_t kBigIntegerMostDigits = 10'001'000;
-#elif defined(__EMSCRIPTEN__)
-inline constexpr std::size_t kBigIntegerMostDigits = 50'000;
-#else
-inline constexpr std::size_t kBigIntegerMostDigits = 101'000;
-#endif
-
 /// The value of `digits`, a text of the digits 0 to 9 alone (the empty text is zero).
 BigInteger big_integer(std::string_view digits);
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "conversion/big_integer.h"
-#include "conversion/digits.h"
+#include "conversion/word_arithmetic.h"
 
 namespace {
 
@@ -72,14 +72,14 @@ LowestTerms in_big_integers(std::string_view numerator, Denominator denominator,
 }  // namespace
 
 std::optional<LowestTerms> lowest_terms(std::string_view numerator, std::string_view period,
-                                        Denominator denominator) {
+                                        Denominator denominator, const Limits& limits) {
   numerator = without_leading_zeros(numerator);
   if (numerator.empty()) return zero_over(denominator);
   // Only the period takes part in a gcd of long numbers, and only a long antiperiod's twos and
   // fives need the numerator in binary: a numerator of any length costs one pass when neither is
   // long.
   const bool too_long =
-      std::max(numerator.size(), denominator.nines + denominator.zeros) > kBigIntegerMostDigits;
+      std::max(numerator.size(), denominator.nines + denominator.zeros) > limits.big_integer_digits;
   if (too_long && denominator.nines > kWordDigits) return std::nullopt;
   const BigInteger from_nines = divisor_from_nines(period, denominator.nines);
   if (denominator.zeros < kWordDigits) {
@@ -90,7 +90,7 @@ std::optional<LowestTerms> lowest_terms(std::string_view numerator, std::string_
 }
 
 std::optional<LowestTerms> lowest_terms_of(std::string_view numerator,
-                                           std::string_view denominator) {
+                                           std::string_view denominator, const Limits& limits) {
   numerator = without_leading_zeros(numerator);
   denominator = without_leading_zeros(denominator);
   if (numerator.empty()) return LowestTerms{"0", "1", std::string(denominator)};
@@ -102,7 +102,9 @@ std::optional<LowestTerms> lowest_terms_of(std::string_view numerator,
     return LowestTerms{divide_by_word(numerator, divisor).first, std::to_string(d / divisor),
                        std::to_string(divisor)};
   }
-  if (std::max(numerator.size(), denominator.size()) > kBigIntegerMostDigits) return std::nullopt;
+  if (std::max(numerator.size(), denominator.size()) > limits.big_integer_digits) {
+    return std::nullopt;
+  }
   const BigInteger n = big_integer(numerator);
   const BigInteger d = big_integer(denominator);
   const BigInteger divisor = boost::multiprecision::gcd(n, d);

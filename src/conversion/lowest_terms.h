@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/fraction.h"
+#include "conversion/decimal_to_fraction.h"
+#include "conversion/limits.h"
 
 /// A fraction in lowest terms, as magnitudes in plain decimal (no sign, no leading zeros).
 struct LowestTerms {
@@ -26,13 +27,14 @@ struct LowestTerms {
 /// magnitude's digits (empty or "0" for zero, leading zeros allowed), `period` the period's
 /// digits when the denominator has nines (its value is the numerator's remainder by them), and
 /// empty otherwise. Nothing when the numbers are longer than this build can reduce in about ten
-/// seconds (`kBigIntegerMostDigits`).
+/// seconds (`Limits::big_integer_digits`).
 std::optional<LowestTerms> lowest_terms(std::string_view numerator, std::string_view period,
-                                        Denominator denominator);
+                                        Denominator denominator, const Limits& limits = {});
 
 /// `numerator` / `denominator`, two texts of digits with `denominator` not zero, in lowest terms;
 /// nothing past the same size limit.
 std::optional<LowestTerms> lowest_terms_of(std::string_view numerator,
-                                           std::string_view denominator);
+                                           std::string_view denominator,
+                                           const Limits& limits = {});
 
 #endif  // FRAZIONE_CONVERSION_LOWEST_TERMS_H_

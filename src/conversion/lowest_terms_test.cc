@@ -7,8 +7,8 @@
 
 #include "conversion/big_integer.h"
 #include "conversion/decimal.h"
-#include "conversion/digits.h"
-#include "conversion/fraction.h"
+#include "conversion/word_arithmetic.h"
+#include "conversion/decimal_to_fraction.h"
 #include "conversion/split.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "conversion/split.h"
 
-#include "conversion/decimal.h"
+#include "conversion/scanning.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ NumberShape read_shape(std::string_view numero) {
   const std::size_t size = numero.size();
   shape.size = size;
   // Most numbers begin with their first digit.
-  std::size_t i = size > 0 && is_digit(numero[0]) ? 0 : skip_white_space(numero, 0);
+  std::size_t i = size > 0 && is_digit(numero[0]) ? 0 : skip_blanks(numero, 0);
+  shape.start = i;
   if (i < size && (numero[i] == '+' || numero[i] == '-')) {
     shape.negative = numero[i] == '-';
     ++i;
@@ -59,6 +60,7 @@ NumberShape read_shape(std::string_view numero) {
       if (i < size && numero[i] == ')') shape.close = i++;
     }
   }
+  shape.form_end = i;
   shape.well_formed = i == size;
   if (!shape.well_formed) {
     // Up to `i` the text held no marker but those found: the others can only be behind it.
@@ -81,6 +83,6 @@ bool is_well_formed(std::string_view numero) { return read_shape(numero).well_fo
 
 std::string_view number_text(std::string_view line) {
   std::size_t end = line.size();
-  while (end > 0 && is_white_space(line[end - 1])) --end;
+  while (end > 0 && is_blank(line[end - 1])) --end;
   return line.substr(0, end);
 }

@@ -1,9 +1,9 @@
 // Reading a number text such as 5.34(567) once, and cutting it into its integer part, antiperiod
 // and period.
 //
-// The text is scanned once, by `read_shape`, into the places of its parts; the splitters, the
-// test of its form, the in-place join of its digits (fraction.h) and the short route
-// (short_fraction.h) all work from that shape. The splitters work on characters alone: they
+// The text is scanned once, by `read_shape`, into the places of its parts; the reading of a line
+// (input.h), the splitters and the generating fraction (decimal_to_fraction.h) all work from that
+// shape. The splitters work on characters alone: they
 // neither check nor refuse the text, and every character of a component stays as typed. Only the
 // first ".", "(" and ")" count; a later one is an ordinary character of whatever component it
 // falls in. Each component views either the number text itself or a constant text, so it lives as
@@ -28,13 +28,17 @@ struct NumberShape {
   std::size_t dot = kAbsent;    ///< the first "."
   std::size_t open = kAbsent;   ///< the first "("
   std::size_t close = kAbsent;  ///< the first ")"
-  /// Where the integer digits begin, behind the leading white space and the sign; they run up to
-  /// the first character that is not a digit.
+  /// Where the number begins, behind its leading blanks: its sign, or its first digit.
+  std::size_t start = 0;
+  /// Where the integer digits begin, behind the sign; they run up to the first character that is
+  /// not a digit.
   std::size_t integer_digits = 0;
+  /// Where the form breaks: the first character that does not fit it, or the text's end.
+  std::size_t form_end = 0;
   bool negative = false;      ///< whether that sign is "-"
   bool zero_integer = true;   ///< whether the integer digits are all zeros, or none
   bool zero_period = true;    ///< in a well-formed text, whether the period's digits are
-  bool well_formed = false;   ///< whether the text has the form `is_well_formed` tells
+  bool well_formed = false;   ///< whether the text has the form described at `read_shape`
 
   /// In a well-formed text, the end of the antiperiod's digits, behind the "." (or the text's
   /// end when there is no "."), and the end of the period's, behind the "(".
@@ -43,11 +47,14 @@ struct NumberShape {
 };
 
 /// The shape of `numero`, read in one scan when it is well formed, and otherwise in one scan up
-/// to where its form breaks and a search for the markers not yet found behind that.
+/// to where its form breaks and a search for the markers not yet found behind that. The form is:
+/// optional blanks, an optional "+" or "-", digits, and optionally a "." with digits,
+/// optionally followed by a "(" with digits and an optional ")", which then ends the text. Any
+/// group of digits may be empty, and so may the whole text.
 NumberShape read_shape(std::string_view numero);
 
 /// The integer text: what stands ahead of the first ".". When its decimal value is 0 it is "0",
-/// or "-0" when that zero part begins, behind its leading white space, with a "-".
+/// or "-0" when that zero part begins, behind its leading blanks, with a "-".
 inline std::string_view intero(std::string_view numero, const NumberShape& shape) {
   if (!shape.zero_integer) return numero.substr(0, shape.dot);
   // A zero integer part keeps its minus: -0.5 is not 0.5.
@@ -82,14 +89,11 @@ inline std::string_view periodo(std::string_view numero, const NumberShape& shap
 }
 std::string_view periodo(std::string_view numero);
 
-/// Whether `numero` has the form the program asks for: optional white space, an optional "+" or
-/// "-", digits, and optionally a "." with digits, optionally followed by a "(" with digits and
-/// an optional ")", which then ends the text. Any group of digits may be empty, and so may the
-/// whole text.
+/// Whether `numero` has the form that `read_shape` describes.
 bool is_well_formed(std::string_view numero);
 
-/// The number text of a line: the line without its trailing white space, which would otherwise
-/// count as antiperiod or period characters.
+/// The number text of a line: the line without its trailing blanks, which would otherwise count
+/// as antiperiod or period characters.
 std::string_view number_text(std::string_view line);
 
 #endif  // FRAZIONE_CONVERSION_SPLIT_H_

@@ -1,31 +1,5 @@
 #include "dialogue/command_line.h"
 
-// ASCII only, like the dialogue, so that it shows the same in every console's code page.
-const std::string_view kUsage =
-    "Uso: frazione [OPZIONE]... [NUMERO]...\n"
-    "Trova la frazione generatrice di un numero decimale con la parte periodica tra ( ).\n"
-    "\n"
-    "Senza NUMERO apre il dialogo: chiede un numero, ne mostra le parti e la frazione,\n"
-    "poi Space chiede un altro numero e ogni altro tasto termina.\n"
-    "Con dei NUMERO risponde a ciascuno, nell'ordine, e termina.\n"
-    "\n"
-    "Es.:  frazione '5.34(567)'     5:intero  34:antiperiodo  567:periodo\n"
-    "      Frazione generatrice = (534567-534)/99900 = 534033/99900\n"
-    "Una frazione, come 19779/3700, da' il suo numero decimale con antiperiodo e periodo:\n"
-    "      Numero decimale = 19779/3700 = 5.34(567)\n"
-    "\n"
-    "Opzioni:\n"
-    "  -r, --riduci   mostra anche la frazione ridotta ai minimi termini\n"
-    "                 (Es.: Ridotta ai minimi termini = 19779/3700)\n"
-    "  -s, --spiega   spiega da dove vengono numeratore e denominatore\n"
-    "  -h, --help     mostra questo aiuto ed esce\n"
-    "  -V, --version  mostra la versione ed esce\n"
-    "  --             gli argomenti che seguono sono numeri, anche se iniziano con -\n"
-    "Le opzioni brevi si possono unire: -rs vale -r -s.\n"
-    "\n"
-    "Stato di uscita: 0 se ogni numero e' valido, 1 se almeno uno non lo e',\n"
-    "2 se la riga di comando e' errata.\n";
-
 namespace {
 
 enum class Option { kReduce, kExplain, kHelp, kVersion, kUnknown };

@@ -26,7 +26,4 @@ struct CommandLine {
 /// answered, and with no number at all the dialogue runs.
 CommandLine parse_command_line(const std::vector<std::string_view>& arguments);
 
-/// The usage text for --help, in the dialogue's language.
-extern const std::string_view kUsage;
-
 #endif  // FRAZIONE_DIALOGUE_COMMAND_LINE_H_

@@ -3,25 +3,35 @@
 #include <cstdint>
 #include <string_view>
 
-#include "conversion/decimal.h"
-#include "conversion/digits.h"
-#include "conversion/fraction.h"
+#include "conversion/decimal_to_fraction.h"
 #include "conversion/split.h"
 
 namespace {
 
-// A divisor longer than this is spoken of by its number of digits.
-constexpr std::size_t kLongestDivisor = 40;
+// What the explanation needs of a well-formed number, from its shape as typed.
+struct NumberOutline {
+  // The number text without its leading blanks, when it has at most `Limits::told_characters`
+  // characters; empty for a longer one, whose explanation speaks of how many digits it has
+  // instead.
+  std::string text;
+  bool negative = false;      // a "-" stands ahead of the digits
+  bool has_point = false;     // the text holds a "."
+  bool has_opening = false;   // the text holds a "("
+  bool has_period = false;    // the period has a value other than 0
+  std::size_t antiper_size = 0;
+  std::size_t period_size = 0;  // the period's digits as typed
+};
 
 std::string digits_count(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " cifra" : " cifre");
 }
 
-std::string magnitude(DecimalView value) {
-  return is_zero(value) ? "0" : std::string(value.digits);
+std::string magnitude(const Term& value) {
+  if (value.in_word) return std::to_string(value.word);
+  return value.is_zero() ? "0" : std::string(value.digits);
 }
 
-std::string signed_value(DecimalView value) { return (value.negative ? "-" : "") + magnitude(value); }
+std::string signed_value(const Term& value) { return (value.negative ? "-" : "") + magnitude(value); }
 
 // A value that is subtracted, in parentheses when it has a sign.
 std::string operand(std::string text) {
@@ -31,13 +41,13 @@ std::string operand(std::string text) {
 std::string one_and_zeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
 
 
-std::string reduced_line(const LowestTerms& reduced) {
+std::string reduced_line(const LowestTerms& reduced, std::size_t longest_divisor) {
   if (reduced.numerator == "0") return "Ridotta: il numeratore e' 0, quindi la frazione vale 0.";
   if (reduced.divisor == "1") {
     return "Ridotta: numeratore e denominatore sono primi tra loro (il loro massimo comune "
            "divisore e' 1), quindi la frazione e' gia' ai minimi termini.";
   }
-  const std::string divisor = reduced.divisor.size() <= kLongestDivisor
+  const std::string divisor = reduced.divisor.size() <= longest_divisor
                                   ? reduced.divisor
                                   : "un numero di " + digits_count(reduced.divisor.size());
   return "Ridotta: numeratore e denominatore divisi per " + divisor +
@@ -105,7 +115,7 @@ std::string told_with_period(const NumberOutline& number, const Fraction& fracti
   const std::string t = signed_value(fraction.val_tutto);
   const std::string s = signed_value(fraction.val_sott);
   std::string n;
-  difference(fraction.val_tutto, fraction.val_sott, [&n](std::string_view piece) { n += piece; });
+  write_numerator(fraction, [&n](std::string_view piece) { n += piece; });
   const std::string bare = x[0] == '-' || x[0] == '+' ? x.substr(1) : x;
   const std::string p = "(" + std::string(period) + ")";
   const std::string shifted = one_and_zeros(number.antiper_size + number.period_size);
@@ -166,18 +176,19 @@ std::string appears(int count) {
 }
 
 // Digits that are shown when they are few, and counted always.
-std::string shown_digits(const std::string& digits) {
-  return digits_count(digits.size()) + (digits.size() <= kLongestTold ? ", " + digits : "");
+std::string shown_digits(const std::string& digits, std::size_t longest) {
+  return digits_count(digits.size()) + (digits.size() <= longest ? ", " + digits : "");
 }
 
-}  // namespace
-
-std::string decimal_explanation(const TypedFraction& typed, const LowestTerms* reduced,
-                                const DecimalExpansion& decimal) {
+std::string decimal_explanation(const Answer& answer) {
+  const DecimalAnswer& typed = answer.decimal;
+  const DecimalExpansion& decimal = typed.decimal;
+  const LowestTerms* reduced = answer.reduction == Reduction::kFound ? &answer.reduced : nullptr;
+  const std::size_t longest = answer.limits.told_characters;
   const bool closed = decimal.end == ExpansionEnd::kProved;
   const bool ends = closed && decimal.period.empty();
   const std::string period =
-      closed ? "il periodo ha " + shown_digits(decimal.period) + "."
+      closed ? "il periodo ha " + shown_digits(decimal.period, longest) + "."
              : "qui il periodo non si e' chiuso entro le " +
                    std::to_string(decimal.antiperiod.size() + decimal.period.size()) +
                    " cifre calcolate.";
@@ -187,7 +198,7 @@ std::string decimal_explanation(const TypedFraction& typed, const LowestTerms* r
   }
   const std::string sign = typed.negative ? "-" : "";
   const bool told_with_digits = reduced != nullptr && reduced->denominator.size() < 20 &&
-                                typed.numerator.size() + typed.denominator.size() <= kLongestTold;
+                                typed.numerator.size() + typed.denominator.size() <= longest;
   if (!told_with_digits) {
     const std::string lines =
         "Semplificazione: numeratore e denominatore si riducono ai minimi termini, poi si divide il "
@@ -214,10 +225,9 @@ std::string decimal_explanation(const TypedFraction& typed, const LowestTerms* r
   }
   lines += " Si calcola " + n + " : " + d +
            (typed.negative ? " e alla fine si mette il segno meno davanti al risultato." : ".");
-  std::uint64_t rest = std::stoull(d);
-  const std::uint64_t denominator = rest;
-  const int twos = take_factor(rest, 2);
-  const int fives = take_factor(rest, 5);
+  const std::uint64_t rest = typed.rest;
+  const int twos = typed.twos;
+  const int fives = typed.fives;
   if (twos == 0 && fives == 0) {
     lines += "\nAntiperiodo: il denominatore " + d + " non contiene i fattori 2 e 5, quindi non c'e' "
              "antiperiodo.";
@@ -226,7 +236,7 @@ std::string decimal_explanation(const TypedFraction& typed, const LowestTerms* r
              " il fattore 2 " + appears(twos) + " e il fattore 5 " + appears(fives) + "; " +
              (ends ? "le cifre dopo il punto sono tante" : "l'antiperiodo ha tante cifre") +
              " quante ne indica il maggiore tra " + std::to_string(twos) + " e " +
-             std::to_string(fives) + ": " + shown_digits(decimal.antiperiod) + ".";
+             std::to_string(fives) + ": " + shown_digits(decimal.antiperiod, longest) + ".";
   }
   if (rest == 1) {
     return lines + "\nPeriodo: tolti i fattori 2 e 5 dal denominatore resta 1, quindi la divisione "
@@ -237,23 +247,43 @@ std::string decimal_explanation(const TypedFraction& typed, const LowestTerms* r
                : "\nPeriodo: tolti i fattori 2 e 5 dal denominatore resta " + std::to_string(rest) +
                      " (non 1), quindi la divisione non finisce mai.";
   return lines + " I resti della divisione per " + d + " sono numeri da 1 a " +
-         std::to_string(denominator - 1) +
+         std::to_string(typed.reduced_word - 1) +
          ", quindi prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: " +
          period;
 }
 
-std::string explanation(const NumberOutline& number, const LowestTerms* reduced) {
+std::string number_explanation(const Answer& answer) {
+  const NumberShape& shape = answer.input.shape;
+  const Fraction& fraction = answer.number.fraction;
+  NumberOutline number;
+  number.negative = shape.negative;
+  number.has_point = shape.dot != NumberShape::kAbsent;
+  number.has_opening = shape.open != NumberShape::kAbsent;
+  number.has_period = fraction.has_period;
+  number.antiper_size = number.has_point ? fraction.antiper.size() : 0;
+  number.period_size = number.has_opening ? fraction.period.size() : 0;
   std::string lines;
-  if (number.text.empty()) {
+  if (shape.size - shape.start > answer.limits.told_characters) {
     lines = told_by_counts(number);
   } else {
-    const std::string_view period = periodo(number.text);
-    std::string storage;
-    const Fraction fraction =
-        make_fraction(intero(number.text), antiperiodo(number.text), period, storage);
+    // The number as typed, behind its leading blanks: the text ahead of the "." stands as it was,
+    // and the digits behind it are the components'.
+    number.text = answer.number.typed_integer;
+    if (number.has_point) number.text += "." + std::string(fraction.antiper);
+    if (number.has_opening) number.text += "(" + std::string(fraction.period);
+    if (shape.close != NumberShape::kAbsent) number.text += ")";
+    const std::string_view period = number.has_opening ? fraction.period : kVuoto;
     lines = number.has_period ? told_with_period(number, fraction, period)
                               : told_without_period(number, fraction, period);
   }
-  if (reduced != nullptr) lines += "\n" + reduced_line(*reduced);
+  if (answer.reduction == Reduction::kFound) {
+    lines += "\n" + reduced_line(answer.reduced, answer.limits.told_characters);
+  }
   return lines;
+}
+
+}  // namespace
+
+std::string explanation_of(const Answer& answer) {
+  return answer.kind() == InputKind::kFraction ? decimal_explanation(answer) : number_explanation(answer);
 }

@@ -9,19 +9,21 @@
 #include "console/console.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/display.h"
+#include "dialogue/texts.h"
 
 namespace {
 
 // The one line on standard error of a failure the program cannot go on from, and its status.
-int fail(const char* cause) {
-  std::fprintf(stderr, "frazione: %s\n", cause);
-  return 1;
+int fail(std::string_view cause, int status = 1) {
+  std::fprintf(stderr, "frazione: %.*s\n", static_cast<int>(cause.size()), cause.data());
+  return status;
 }
 
 // Memory so short that not even an exception can be had: the C++ runtime gives up throwing
 // std::bad_alloc and ends here, with no exception active. Any other way here is a fault.
 [[noreturn]] void on_terminate() {
-  if (std::current_exception() == nullptr) std::_Exit(fail("memoria esaurita"));
+  if (std::current_exception() == nullptr) std::_Exit(fail(texts::kOutOfMemory));
   std::abort();
 }
 
@@ -35,24 +37,24 @@ int main(int argc, char** argv) {
     const CommandLine command =
         parse_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (command.action == CommandLine::Action::kWrong) {
-      std::fprintf(stderr, "frazione: opzione sconosciuta '%s'; 'frazione --help' spiega l'uso\n",
-                   std::string(command.wrong_option).c_str());
-      return 2;
+      return fail(fill(texts::kUnknownOption, {command.wrong_option}), 2);
     }
     // Its buffers are the program's first large allocation: memory may run out already here.
     console = open_system_console();
+    const std::unique_ptr<Display> display = open_system_display();
+    const AnswerSetting setting{command.options, Limits{}, display.get()};
     switch (command.action) {
       case CommandLine::Action::kHelp:
-        console->write(kUsage);
+        console->write(texts::kUsage);
         break;
       case CommandLine::Action::kVersion:
         console->write("frazione " FRAZIONE_VERSION "\n");
         break;
       case CommandLine::Action::kNumbers:
-        status = answer_numbers(*console, command.numbers, command.options) ? 0 : 1;
+        status = answer_numbers(*console, command.numbers, setting) ? 0 : 1;
         break;
       default:
-        run_dialogue(*console, command.options);
+        run_dialogue(*console, setting);
         break;
     }
     console->flush();
@@ -63,9 +65,9 @@ int main(int argc, char** argv) {
       if (console != nullptr) console->flush();
     } catch (const OutputError&) {
     }
-    return fail("memoria esaurita");
+    return fail(texts::kOutOfMemory);
   } catch (const OutputError&) {
-    return fail("impossibile scrivere l'output");
+    return fail(texts::kCannotWrite);
   }
   return status;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "conversion/fraction.h"
+#include "conversion/decimal_to_fraction.h"
 #include "conversion/short_fraction.h"
 #include "conversion/split.h"
 #include "expected.h"

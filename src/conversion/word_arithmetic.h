@@ -1,8 +1,8 @@
 // Whole numbers held as their decimal digits, worked on in machine words: what the lowest terms
 // and the decimal of a fraction both need, so that a numerator of millions of digits costs one
 // pass and no conversion to binary.
-#ifndef FRAZIONE_CONVERSION_DIGITS_H_
-#define FRAZIONE_CONVERSION_DIGITS_H_
+#ifndef FRAZIONE_CONVERSION_WORD_ARITHMETIC_H_
+#define FRAZIONE_CONVERSION_WORD_ARITHMETIC_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -60,4 +60,4 @@ int take_factor(std::uint64_t& value, std::uint64_t factor);
 /// divisions.
 std::size_t take_fives(BigInteger& value, std::size_t cap);
 
-#endif  // FRAZIONE_CONVERSION_DIGITS_H_
+#endif  // FRAZIONE_CONVERSION_WORD_ARITHMETIC_H_

@@ -1,4 +1,4 @@
-#include "conversion/fraction.h"
+#include "conversion/decimal_to_fraction.h"
 #include "conversion/split.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "conversion/digits.h"
+#include "conversion/word_arithmetic.h"
 
 #include <iterator>
 #include <limits>

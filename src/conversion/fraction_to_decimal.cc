@@ -1,4 +1,4 @@
-#include "conversion/decimal_expansion.h"
+#include "conversion/fraction_to_decimal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "conversion/big_integer.h"
-#include "conversion/digits.h"
+#include "conversion/word_arithmetic.h"
 
 namespace {
 
@@ -17,29 +17,8 @@ using Word = std::uint64_t;
 // The largest denominator whose remainders, times ten, still fit a word.
 constexpr Word kMostWordDenominator = kMostWordDivisor;
 
-// The most period digits of any fraction: the digits are held whole, and the dialogue writes them.
-// A word denominator finds them in under a second natively, in about two on the page.
-constexpr std::size_t kMostPeriodDigits = 100'000'000;
-
 // Every denominator of so many digits fits a word.
 constexpr std::size_t kAlwaysWordDigits = 18;
-
-// A long denominator's digit costs a multiplication by ten and a subtraction of a multiple of
-// it, so time grows with its length: per digit about as much as kDigitOverhead digits' worth of
-// either, and the budget is so many denominator digits in all: five to eight seconds for an
-// answer, setting out included (measured in bench/). The page's WebAssembly has 32-bit limbs and
-// runs the portable integer some five times slower than a native build.
-#if defined(__EMSCRIPTEN__)
-constexpr std::uint64_t kDigitOverhead = 300;
-constexpr std::uint64_t kLongDivisionBudget = 14'000'000'000;
-#else
-constexpr std::uint64_t kDigitOverhead = 600;
-constexpr std::uint64_t kLongDivisionBudget = 70'000'000'000;
-#endif
-
-// The longest denominator that is reduced ahead of the long division: its greatest common
-// divisor with the remainder takes a small part of the time an answer has.
-constexpr std::size_t kMostReducedDigits = kBigIntegerMostDigits / 10;
 
 // The antiperiod's length for a reduced denominator: the larger of its exponents of 2 and 5.
 std::size_t antiperiod_length(Word denominator) {
@@ -78,7 +57,6 @@ void expand_in_words(Word rest, Word denominator, std::size_t most, DecimalExpan
   rest /= divisor;
   denominator /= divisor;
   const std::size_t a = antiperiod_length(denominator);
-  most = std::min(most, kMostPeriodDigits);
   if (denominator <= std::numeric_limits<std::uint32_t>::max() / 10) {
     expand_in_words<std::uint32_t>(static_cast<std::uint32_t>(rest),
                                    static_cast<std::uint32_t>(denominator), a, most, out);
@@ -90,9 +68,11 @@ void expand_in_words(Word rest, Word denominator, std::size_t most, DecimalExpan
 // The exponent of 5 in `value`, at most `cap`.
 std::size_t fives_in(BigInteger value, std::size_t cap) { return take_fives(value, cap); }
 
-std::size_t long_division_limit(std::size_t denominator_digits) {
-  const std::uint64_t most = kLongDivisionBudget / (denominator_digits + kDigitOverhead);
-  return static_cast<std::size_t>(std::min<std::uint64_t>(kMostPeriodDigits, most));
+// A long denominator's digit costs a multiplication by ten and a subtraction of a multiple of
+// it, so the digits it may take shrink as it grows.
+std::size_t long_division_limit(std::size_t denominator_digits, const Limits& limits) {
+  const std::uint64_t most = limits.long_division_budget / (denominator_digits + limits.digit_overhead);
+  return static_cast<std::size_t>(std::min<std::uint64_t>(limits.period_digits, most));
 }
 
 // About the number of decimal digits of `value`, which is not zero, without writing them.
@@ -108,7 +88,7 @@ std::size_t digit_count(const BigInteger& value) {
 // denominator's less the one of 2 in `rest`, or none, and so for 5. The remainder times ten is
 // compared with the nine multiples of the denominator rather than divided by it: the comparison
 // is decided by the leading digits, and one subtraction remains.
-void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std::size_t most,
+void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, const Limits& limits,
                             DecimalExpansion& out) {
   const std::size_t twos = boost::multiprecision::lsb(denominator);
   const std::size_t fives = fives_in(denominator, std::numeric_limits<std::size_t>::max());
@@ -116,7 +96,7 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
   const std::size_t rest_fives = fives_in(rest, fives);
   const std::size_t a = std::max(twos > rest_twos ? twos - rest_twos : 0,
                                  fives > rest_fives ? fives - rest_fives : 0);
-  if (a > kBigIntegerMostDigits) {
+  if (a > limits.big_integer_digits) {
     out.end = ExpansionEnd::kSizeLimit;
     out.integer.clear();
     return;
@@ -132,7 +112,7 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
   BigInteger multiples[10];
   for (unsigned k = 1; k < 10; ++k) multiples[k] = denominator * k;
   const BigInteger first = rest;
-  most = std::min(most, long_division_limit(digit_count(denominator)));
+  const std::size_t most = long_division_limit(digit_count(denominator), limits);
   std::string& period = out.period;
   do {
     if (period.size() == most) {
@@ -157,13 +137,13 @@ void expand_in_big_integers(BigInteger rest, const BigInteger& denominator, std:
 
 }  // namespace
 
-std::size_t most_period_digits(std::size_t denominator_digits) {
-  return denominator_digits <= kAlwaysWordDigits ? kMostPeriodDigits
-                                           : long_division_limit(denominator_digits);
+std::size_t most_period_digits(std::size_t denominator_digits, const Limits& limits) {
+  return denominator_digits <= kAlwaysWordDigits ? limits.period_digits
+                                                 : long_division_limit(denominator_digits, limits);
 }
 
 DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view denominator,
-                                   std::size_t most_digits) {
+                                   const Limits& limits) {
   numerator = without_leading_zeros(numerator);
   denominator = without_leading_zeros(denominator);
   DecimalExpansion out;
@@ -175,10 +155,10 @@ DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view 
     }
     auto [integer, rest] = divide_by_word(numerator, d);
     out.integer = std::move(integer);
-    if (rest != 0) expand_in_words(rest, d, most_digits, out);
+    if (rest != 0) expand_in_words(rest, d, limits.period_digits, out);
     return out;
   }
-  if (std::max(numerator.size(), denominator.size()) > kBigIntegerMostDigits) {
+  if (std::max(numerator.size(), denominator.size()) > limits.big_integer_digits) {
     out.end = ExpansionEnd::kSizeLimit;
     return out;
   }
@@ -191,15 +171,15 @@ DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view 
   // In lowest terms the denominator may fit a word after all, and the remainders shrink with it;
   // but the greatest common divisor of two long numbers would take most of the time an answer
   // has, and without it the expansion is the same, only slower for each digit.
-  if (denominator.size() <= kMostReducedDigits) {
+  if (denominator.size() <= limits.big_integer_digits / 10) {
     const BigInteger divisor = boost::multiprecision::gcd(rest, d);
     rest /= divisor;
     d /= divisor;
   }
   if (d <= kMostWordDenominator) {
-    expand_in_words(static_cast<Word>(rest), static_cast<Word>(d), most_digits, out);
+    expand_in_words(static_cast<Word>(rest), static_cast<Word>(d), limits.period_digits, out);
   } else {
-    expand_in_big_integers(std::move(rest), d, most_digits, out);
+    expand_in_big_integers(std::move(rest), d, limits, out);
   }
   return out;
 }

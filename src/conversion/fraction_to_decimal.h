@@ -5,13 +5,14 @@
 // are the antiperiod, after which the remainder is prime to D and comes back to itself: the digits
 // from there to its return are the period, the shortest one, and it is never all nines. When M is
 // 1 the decimal ends after the antiperiod.
-#ifndef FRAZIONE_CONVERSION_DECIMAL_EXPANSION_H_
-#define FRAZIONE_CONVERSION_DECIMAL_EXPANSION_H_
+#ifndef FRAZIONE_CONVERSION_FRACTION_TO_DECIMAL_H_
+#define FRAZIONE_CONVERSION_FRACTION_TO_DECIMAL_H_
 
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
+
+#include "conversion/limits.h"
 
 /// How a decimal expansion ended.
 enum class ExpansionEnd {
@@ -39,18 +40,17 @@ struct DecimalExpansion {
 /// allowed, the empty text is zero); the sign is the caller's, and a zero denominator gives
 /// `kZeroDenominator`. A denominator that fits a machine word (after the fraction is reduced)
 /// divides at machine speed and a numerator of any length costs one pass over its digits; a
-/// longer one costs a division by a long number for each digit. It gives up past `most_digits`
-/// digits of period or `most_period_digits` of them, whichever is fewer, or, with `kSizeLimit`
-/// and no digit at all, when the denominator does not fit a word and a term, or the antiperiod,
-/// would have more than `kBigIntegerMostDigits` digits.
-DecimalExpansion decimal_expansion(
-    std::string_view numerator, std::string_view denominator,
-    std::size_t most_digits = std::numeric_limits<std::size_t>::max());
+/// longer one costs a division by a long number for each digit. It gives up past
+/// `most_period_digits` digits of period, or, with `kSizeLimit` and no digit at all, when the
+/// denominator does not fit a word and a term, or the antiperiod, would have more than
+/// `limits.big_integer_digits` digits.
+DecimalExpansion decimal_expansion(std::string_view numerator, std::string_view denominator,
+                                   const Limits& limits = {});
 
 /// The most period digits that `decimal_expansion` looks for with a reduced denominator of
-/// `denominator_digits` decimal digits: all it may take for one that fits a machine word (18
-/// digits, or 19 up to 1844674407370955161, which get as many), fewer as a long one grows, so
+/// `denominator_digits` decimal digits: all that `limits` allow for one that fits a machine word
+/// (18 digits, or 19 up to 1844674407370955161, which get as many), fewer as a long one grows, so
 /// that none takes more than several seconds.
-std::size_t most_period_digits(std::size_t denominator_digits);
+std::size_t most_period_digits(std::size_t denominator_digits, const Limits& limits = {});
 
-#endif  // FRAZIONE_CONVERSION_DECIMAL_EXPANSION_H_
+#endif  // FRAZIONE_CONVERSION_FRACTION_TO_DECIMAL_H_

@@ -1,4 +1,4 @@
-#include "conversion/decimal_expansion.h"
+#include "conversion/fraction_to_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "conversion/big_integer.h"
 #include "conversion/decimal.h"
-#include "conversion/fraction.h"
+#include "conversion/decimal_to_fraction.h"
 #include "conversion/lowest_terms.h"
 #include "conversion/split.h"
 

@@ -1,0 +1,56 @@
+// How far the program goes before it says that an answer is too long for it: every size limit in
+// one value, which the dialogue hands to each computation and tests shrink.
+#ifndef FRAZIONE_CONVERSION_LIMITS_H_
+#define FRAZIONE_CONVERSION_LIMITS_H_
+
+#include <cstddef>
+#include <cstdint>
+
+/// The most decimal digits that a whole number may have for a back end to take its greatest
+/// common divisor with another of that size, or to divide by one digit after digit for a long
+/// run, in about ten seconds: GNU MP's gcd is subquadratic, the portable one quadratic. Measured:
+/// with GNU MP a period of 10^7 digits reduces in 11 to 14 s; with the portable integer a gcd of
+/// two numbers of 10^5 digits takes about 1.5 s natively, and several times that as the page's
+/// WebAssembly. The man page and the README give these figures; a test holds them together.
+inline constexpr std::size_t kGmpMostDigits = 10'001'000;
+inline constexpr std::size_t kPortableMostDigits = 101'000;
+inline constexpr std::size_t kPageMostDigits = 50'000;
+
+struct Limits {
+  /// The longest term that this build reduces, or divides by a denominator too long for a
+  /// machine word.
+#if defined(FRAZIONE_GMP)
+  std::size_t big_integer_digits = kGmpMostDigits;
+#elif defined(__EMSCRIPTEN__)
+  std::size_t big_integer_digits = kPageMostDigits;
+#else
+  std::size_t big_integer_digits = kPortableMostDigits;
+#endif
+  /// The most period digits of any fraction's decimal: they are held whole, and the dialogue
+  /// writes them. A word denominator finds them in under a second natively, in about two on the
+  /// page.
+  std::size_t period_digits = 100'000'000;
+  /// A long denominator's digit of the decimal costs a multiplication by ten and a subtraction of
+  /// a multiple of it, so time grows with its length: per digit about as much as
+  /// `digit_overhead` digits' worth of either, and the budget is so many denominator digits in
+  /// all, five to eight seconds for an answer (measured in bench/). The page's WebAssembly has
+  /// 32-bit limbs and runs the portable integer some five times slower than a native build.
+#if defined(__EMSCRIPTEN__)
+  std::uint64_t long_division_budget = 14'000'000'000;
+  std::uint64_t digit_overhead = 300;
+#else
+  std::uint64_t long_division_budget = 70'000'000'000;
+  std::uint64_t digit_overhead = 600;
+#endif
+  /// The longest number text, and the longest pair of a fraction's terms, whose explanation
+  /// repeats their digits; a divisor longer than this is spoken of by its digit count.
+  std::size_t told_characters = 40;
+  /// The longest number text whose answer a display sets as mathematics: a longer one would be
+  /// a wall of digits, and one wider than the page stays text anyway.
+  std::size_t typeset_characters = 500;
+  /// The longest summary that a screen reader is given whole; a longer one says how many digits
+  /// the numbers have instead.
+  std::size_t spoken_characters = 300;
+};
+
+#endif  // FRAZIONE_CONVERSION_LIMITS_H_

@@ -1,0 +1,126 @@
+#include "dialogue/answer.h"
+
+#include <utility>
+
+#include "conversion/word_arithmetic.h"
+#include "dialogue/texts.h"
+
+namespace {
+
+// The value of a text of digits as it is shown: no leading zeros, "0" for zero.
+std::string_view shown_value(std::string_view digits) {
+  const std::string_view value = without_leading_zeros(digits);
+  return value.empty() ? "0" : value;
+}
+
+void answer_number(Answer& answer, char* line) {
+  const NumberShape& shape = answer.input.shape;
+  const std::string_view text = answer.input.text;
+  const std::size_t integer_end = shape.dot != NumberShape::kAbsent ? shape.dot : shape.size;
+  // The text ahead of the "." is never moved by the join.
+  answer.number.typed_integer = text.substr(shape.start, integer_end - shape.start);
+  const Fraction& fraction = answer.number.fraction = generating_fraction(line, shape);
+  if (!answer.options.reduce) return;
+  std::string numerator;
+  write_numerator(fraction, [&numerator](std::string_view piece) { numerator += piece; });
+  if (numerator[0] == '-') numerator.erase(0, 1);
+  const std::optional<LowestTerms> reduced =
+      lowest_terms(numerator, fraction.has_period ? fraction.period : std::string_view(),
+                   fraction.val_denom, answer.limits);
+  answer.reduction = reduced ? Reduction::kFound : Reduction::kTooLong;
+  if (reduced) answer.reduced = std::move(*reduced);
+}
+
+void answer_fraction(Answer& answer) {
+  const FractionShape& typed = answer.input.fraction;
+  DecimalAnswer& decimal = answer.decimal;
+  decimal.numerator = shown_value(typed.numerator);
+  decimal.denominator = shown_value(typed.denominator);
+  decimal.negative = typed.negative && decimal.numerator != "0";
+  decimal.decimal = decimal_expansion(decimal.numerator, decimal.denominator, answer.limits);
+  const ExpansionEnd end = decimal.decimal.end;
+  if (end == ExpansionEnd::kZeroDenominator) return;
+  if (end != ExpansionEnd::kSizeLimit) {
+    decimal.integer = (decimal.negative ? "-" : "") + decimal.decimal.integer;
+  }
+  if (!answer.options.reduce && !answer.options.explain) return;
+  std::optional<LowestTerms> reduced =
+      lowest_terms_of(decimal.numerator, decimal.denominator, answer.limits);
+  answer.reduction = reduced ? Reduction::kFound : Reduction::kTooLong;
+  if (!reduced) return;
+  answer.reduced = std::move(*reduced);
+  if (answer.reduced.denominator.size() <= kWordDigits) {
+    decimal.reduced_word = word_of(answer.reduced.denominator);
+    std::uint64_t rest = decimal.reduced_word;
+    decimal.twos = take_factor(rest, 2);
+    decimal.fives = take_factor(rest, 5);
+    decimal.rest = rest;
+  }
+}
+
+}  // namespace
+
+bool Answer::complete() const {
+  const bool reduced_in_full = !options.reduce || reduction != Reduction::kTooLong;
+  switch (input.kind) {
+    case InputKind::kNumber:
+      return reduced_in_full;
+    case InputKind::kFraction:
+      return decimal.decimal.end == ExpansionEnd::kProved && reduced_in_full;
+    case InputKind::kMalformed:
+      break;
+  }
+  return false;
+}
+
+Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const Limits& limits) {
+  Answer answer;
+  answer.line = std::string_view(line, size);
+  answer.input = read_input(answer.line);
+  answer.options = options;
+  answer.limits = limits;
+  if (answer.input.kind == InputKind::kNumber) answer_number(answer, line);
+  if (answer.input.kind == InputKind::kFraction) answer_fraction(answer);
+  return answer;
+}
+
+Components components_of(const Answer& answer) {
+  if (answer.kind() == InputKind::kNumber) {
+    const Fraction& fraction = answer.number.fraction;
+    return {fraction.integer, fraction.antiper, fraction.period};
+  }
+  const Input& input = answer.input;
+  const DecimalExpansion& decimal = answer.decimal.decimal;
+  if (answer.kind() == InputKind::kFraction) {
+    switch (decimal.end) {
+      case ExpansionEnd::kProved: {
+        // The decimal as the program writes it, integer.antiperiod(period), split as any number:
+        // a decimal that ends has no period, and an integer no antiperiod either.
+        const bool has_point = !decimal.antiperiod.empty() || !decimal.period.empty();
+        return {answer.decimal.integer, has_point ? std::string_view(decimal.antiperiod) : kVuoto,
+                decimal.period.empty() ? kVuoto : std::string_view(decimal.period)};
+      }
+      case ExpansionEnd::kDigitLimit:
+        return {answer.decimal.integer, decimal.antiperiod, texts::kPeriodNotFound};
+      case ExpansionEnd::kSizeLimit:
+        return {texts::kNotComputed, texts::kNotComputed, texts::kNotComputed};
+      case ExpansionEnd::kZeroDenominator:
+        break;
+    }
+  }
+  return {intero(input.text, input.shape), antiperiodo(input.text, input.shape),
+          periodo(input.text, input.shape)};
+}
+
+std::string signed_numerator(bool negative, const LowestTerms& reduced) {
+  return (negative && reduced.numerator != "0" ? "-" : "") + reduced.numerator;
+}
+
+bool answer_is_negative(const Answer& answer) {
+  if (answer.kind() == InputKind::kFraction) return answer.decimal.negative;
+  const Fraction& fraction = answer.number.fraction;
+  if (!fraction.has_period) return fraction.val_sott.negative;
+  // A numerator T - S is zero only when T and S are the same, which a period that is not all
+  // zeros rules out: its sign is T's.
+  return fraction.val_tutto.negative;
+}

@@ -1,0 +1,85 @@
+// The answer to one line, computed once: everything that any surface shows of it, the text, the
+// page's mathematics and what a screen reader is told, is here or is produced from here. A number
+// of millions of digits is not copied: the answer views its digits in the line, and the long
+// numbers made from them are written out piece by piece when they are shown.
+#ifndef FRAZIONE_DIALOGUE_ANSWER_H_
+#define FRAZIONE_DIALOGUE_ANSWER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "conversion/decimal_to_fraction.h"
+#include "conversion/fraction_to_decimal.h"
+#include "conversion/input.h"
+#include "conversion/limits.h"
+#include "conversion/lowest_terms.h"
+#include "dialogue/answer_options.h"
+
+/// Whether the fraction in lowest terms was asked for, and found.
+enum class Reduction { kNotAsked, kFound, kTooLong };
+
+/// A number's generating fraction.
+struct NumberAnswer {
+  Fraction fraction;
+  /// The sign and the integer digits as typed, behind the leading blanks: the text ahead of the
+  /// "." stays as it was typed.
+  std::string_view typed_integer;
+};
+
+/// A fraction's decimal.
+struct DecimalAnswer {
+  bool negative = false;         ///< a "-" was typed and the numerator is not zero
+  std::string integer;           ///< the decimal's integer part with that sign, when it was found
+  std::string_view numerator;    ///< the numerator's value, without leading zeros: "0" for zero
+  std::string_view denominator;  ///< the denominator's, likewise
+  DecimalExpansion decimal;
+  /// The reduced denominator, its twos and fives, and what is left of it without them, when it
+  /// was reduced and fits a machine word; all 0 otherwise.
+  std::uint64_t reduced_word = 0;
+  int twos = 0;
+  int fives = 0;
+  std::uint64_t rest = 0;
+};
+
+struct Answer {
+  /// The line as read, which `input` views.
+  std::string_view line;
+  Input input;
+  AnswerOptions options;
+  /// The limits it was computed within, which its texts name.
+  Limits limits;
+  NumberAnswer number;     ///< with `InputKind::kNumber`
+  DecimalAnswer decimal;   ///< with `InputKind::kFraction`
+  Reduction reduction = Reduction::kNotAsked;
+  LowestTerms reduced;     ///< with `Reduction::kFound`
+
+  InputKind kind() const { return input.kind; }
+  /// Whether the input was understood and its answer computed in full, within the limits.
+  bool complete() const;
+  /// Whether the fraction in lowest terms is shown (with -r, and found).
+  bool reduced_shown() const { return options.reduce && reduction == Reduction::kFound; }
+};
+
+/// The answer to `line`, computed with `options` within `limits`. The line's text is changed
+/// meanwhile (a long number's digits are joined in place), and the answer views it: both must
+/// stay as they are while the answer is in use.
+Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const Limits& limits);
+
+/// The three component texts that an answer shows, as the splitters give them: of the number
+/// typed, of the decimal of a fraction, or of the text as typed when it is neither.
+struct Components {
+  std::string_view integer;
+  std::string_view antiper;
+  std::string_view period;
+};
+Components components_of(const Answer& answer);
+
+/// The numerator of a fraction in lowest terms with its sign: none on a zero.
+std::string signed_numerator(bool negative, const LowestTerms& reduced);
+
+/// Whether the answer's fraction, as shown, is negative.
+bool answer_is_negative(const Answer& answer);
+
+#endif  // FRAZIONE_DIALOGUE_ANSWER_H_

@@ -1,0 +1,47 @@
+// A display beside the text that sets an answer's numbers as mathematics and tells a screen
+// reader what the answer is, as a web page can. What it shows is decided here, on the dialogue's
+// side, from the answer: the display only sets the formulas and the words it is given.
+#ifndef FRAZIONE_DIALOGUE_DISPLAY_H_
+#define FRAZIONE_DIALOGUE_DISPLAY_H_
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+/// One formula of a chain that the display sets in a row, joined by "=". Numbers are decimal
+/// text with a "-" ahead of a negative one.
+struct Formula {
+  enum class Kind {
+    kFraction,  ///< `numerator` over `denominator`; with a `subtrahend`, the numerator is
+                ///< `numerator` - `subtrahend`
+    kWhole,     ///< `numerator` alone
+    kDecimal,   ///< `integer`, then "." and `antiperiod` unless both it and `period` are empty,
+                ///< then `period` under a bar unless it is empty
+  };
+  Kind kind = Kind::kFraction;
+  std::string_view numerator;
+  std::string_view subtrahend;
+  std::string_view denominator;
+  std::string_view integer;
+  std::string_view antiperiod;
+  std::string_view period;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  /// Sets `chain` below the text shown so far.
+  virtual void show_formulas(const std::vector<Formula>& chain) = 0;
+  /// What a screen reader is told of the answer shown last, once it is whole.
+  virtual void summarize(std::string_view spoken) = 0;
+  /// The text shown from here on explains the answer, until `end_explanation`: the display may
+  /// fold it away under a heading that opens it (`heading`).
+  virtual void begin_explanation(std::string_view heading) = 0;
+  virtual void end_explanation() = 0;
+};
+
+/// The display of this process where it has one (the page), and null elsewhere.
+std::unique_ptr<Display> open_system_display();
+
+#endif  // FRAZIONE_DIALOGUE_DISPLAY_H_

@@ -1,0 +1,120 @@
+// Every fixed text that the program shows, each with a name: the dialogue's, the notices, the
+// limits' words, the usage, the failures' causes and what the page says aloud. Where a text
+// takes numbers, its slots are {0}, {1}, ... in the order `fill` is given them, so that another
+// language may put them elsewhere. Numbers of any length are never put into a slot: they are
+// written between two texts.
+#ifndef FRAZIONE_DIALOGUE_TEXTS_H_
+#define FRAZIONE_DIALOGUE_TEXTS_H_
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace texts {
+
+/// The instructions, and the empty line ahead of the prompt.
+inline constexpr std::string_view kInstructions =
+    "\nIns un n. usando il . come indicat.dec. e ( ) per la parte periodica"
+    "\nEs.:  5.34(567)  5:intero  34:antiperiodo  567:periodo\n\n";
+/// The prompt: a text of its own, for the line editor to show and to redraw.
+inline constexpr std::string_view kPrompt = "numero ? ";
+inline constexpr std::string_view kMenu =
+    "\n\n*   Space   *         Altro numero\n"
+    "*   Altro tasto   *     Fine\n";
+
+/// The three component lines.
+inline constexpr std::string_view kInteger = "Intero : ";
+inline constexpr std::string_view kAntiperiod = "\nAntiperiodo : ";
+inline constexpr std::string_view kPeriod = "\nPeriodo : ";
+
+/// The head of a number's fraction line, and of a fraction's decimal line.
+inline constexpr std::string_view kFractionLine = "\n\nFrazione generatrice = ";
+inline constexpr std::string_view kDecimalLine = "\n\nNumero decimale = ";
+/// The head of the line of the fraction in lowest terms, with -r.
+inline constexpr std::string_view kReducedLine = "\nRidotta ai minimi termini = ";
+
+/// What stands in place of the fraction line when the number text is malformed: a fraction of
+/// its characters would equal nothing that was typed.
+inline constexpr std::string_view kInvalidNotice =
+    "\n\nNumero non valido: usare cifre, il . decimale e ( ) per la parte periodica";
+/// What stands in place of the decimal when a fraction's denominator is 0.
+inline constexpr std::string_view kZeroDenominatorNotice =
+    "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere";
+
+/// Past the limits: {0} is the most digits this build reduces or divides, {1} how many decimal
+/// digits were found before the period had closed.
+inline constexpr std::string_view kNotReduced =
+    "\nRidotta ai minimi termini : non calcolata, oltre le {0} cifre che questa versione riduce in "
+    "pochi secondi";
+inline constexpr std::string_view kPeriodNotFound = "non trovato";
+inline constexpr std::string_view kDecimalNotFound =
+    "non trovato: dopo {0} cifre decimali il periodo non si e' ancora chiuso";
+inline constexpr std::string_view kNotComputed = "non calcolato";
+inline constexpr std::string_view kDecimalNotComputed =
+    "non calcolato: oltre le {0} cifre che questa versione divide in pochi secondi";
+
+/// The usage, for --help: ASCII alone, so that it shows alike in every console's code page.
+inline constexpr std::string_view kUsage =
+    "Uso: frazione [OPZIONE]... [NUMERO]...\n"
+    "Trova la frazione generatrice di un numero decimale con la parte periodica tra ( ).\n"
+    "\n"
+    "Senza NUMERO apre il dialogo: chiede un numero, ne mostra le parti e la frazione,\n"
+    "poi Space chiede un altro numero e ogni altro tasto termina.\n"
+    "Con dei NUMERO risponde a ciascuno, nell'ordine, e termina.\n"
+    "\n"
+    "Es.:  frazione '5.34(567)'     5:intero  34:antiperiodo  567:periodo\n"
+    "      Frazione generatrice = (534567-534)/99900 = 534033/99900\n"
+    "Una frazione, come 19779/3700, da' il suo numero decimale con antiperiodo e periodo:\n"
+    "      Numero decimale = 19779/3700 = 5.34(567)\n"
+    "\n"
+    "Opzioni:\n"
+    "  -r, --riduci   mostra anche la frazione ridotta ai minimi termini\n"
+    "                 (Es.: Ridotta ai minimi termini = 19779/3700)\n"
+    "  -s, --spiega   spiega da dove vengono numeratore e denominatore\n"
+    "  -h, --help     mostra questo aiuto ed esce\n"
+    "  -V, --version  mostra la versione ed esce\n"
+    "  --             gli argomenti che seguono sono numeri, anche se iniziano con -\n"
+    "Le opzioni brevi si possono unire: -rs vale -r -s.\n"
+    "\n"
+    "Stato di uscita: 0 se ogni numero e' valido e ha la sua risposta intera, 1 se almeno\n"
+    "uno non e' valido o resta senza risposta intera (oltre i limiti di questa versione),\n"
+    "2 se la riga di comando e' errata.\n";
+
+/// The one line on standard error of a wrong command line ({0}: the option) and of a failure
+/// the program cannot go on from, behind "frazione: ".
+inline constexpr std::string_view kUnknownOption = "opzione sconosciuta '{0}'; 'frazione --help' spiega l'uso";
+inline constexpr std::string_view kOutOfMemory = "memoria esaurita";
+inline constexpr std::string_view kCannotWrite = "impossibile scrivere l'output";
+
+/// What opens an answer's folded explanation on the page.
+inline constexpr std::string_view kExplanationHeading = "Come si trova, e perché";
+
+/// What a screen reader is told of an answer, once its menu is shown: the numbers when they are
+/// short, how many digits they have when not. {0} is the number as typed, {1} and {2} numbers.
+inline constexpr std::string_view kSpokenFraction = "{0} fratto {1}";
+inline constexpr std::string_view kSpokenNumberAnswer = "Frazione generatrice di {0}: {1}";
+inline constexpr std::string_view kSpokenNumberCounts =
+    "Frazione generatrice di un numero di {0} caratteri: numeratore di {1} cifre, denominatore di "
+    "{2} cifre";
+inline constexpr std::string_view kSpokenDecimalAnswer = "Numero decimale di {0}: {1}";
+inline constexpr std::string_view kSpokenDecimalCounts =
+    "Numero decimale di una frazione di {0} caratteri: {1}";
+inline constexpr std::string_view kSpokenInteger = "intero {0}";
+inline constexpr std::string_view kSpokenAntiperiod = "antiperiodo {0}";
+inline constexpr std::string_view kSpokenPeriod = "periodo {0}";
+inline constexpr std::string_view kSpokenIntegerCount = "intero di {0} cifre";
+inline constexpr std::string_view kSpokenAntiperiodCount = "antiperiodo di {0} cifre";
+inline constexpr std::string_view kSpokenPeriodCount = "periodo di {0} cifre";
+inline constexpr std::string_view kSpokenListSeparator = ", ";
+inline constexpr std::string_view kSpokenReduced = "; ai minimi termini {0}";
+inline constexpr std::string_view kSpokenEnd = ".";
+inline constexpr std::string_view kSpokenCountsEnd = ": il testo intero è nel dialogo.";
+inline constexpr std::string_view kSpokenLongAnswer = "Risposta pronta per un numero di {0} caratteri";
+inline constexpr std::string_view kSpokenLongAnswerWithLine = "{0}: {1}. Il testo intero è nel dialogo.";
+
+}  // namespace texts
+
+/// `text` with each slot {k} replaced by the k-th of `values`.
+std::string fill(std::string_view text, std::initializer_list<std::string_view> values);
+
+#endif  // FRAZIONE_DIALOGUE_TEXTS_H_
