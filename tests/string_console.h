@@ -132,7 +132,7 @@ struct StringConsole {
   StringConsole(std::unique_ptr<StringStreams> streams_part, std::unique_ptr<Keyboard> keyboard,
                 std::unique_ptr<LineEditor> editor, const ConsoleSizes& sizes = {})
       : streams(*streams_part),
-        console(std::move(streams_part), std::move(keyboard), std::move(editor), nullptr, sizes) {}
+        console(std::move(streams_part), std::move(keyboard), std::move(editor), sizes) {}
 
   /// Everything written so far, flushed or not.
   std::string output() {

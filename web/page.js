@@ -19,14 +19,10 @@ const kPartLength = 16384;
 // A typed line at least this long takes the program a while: the page shows that it is working
 // before it hands the line on.
 const kLongLine = 20000;
-// An answer's last line is its spoken summary when it is no longer than this.
-const kLongestSpokenLine = 300;
 // The dialogue's options: the fraction in lowest terms and the explanation, as the book asks for
 // them. A page given other options ahead of this script (the tests of the plain dialogue) runs
 // with those.
 const kDialogueArguments = Array.isArray(window.frazioneArguments) ? window.frazioneArguments : ["-r", "-s"];
-// What opens the folded explanation of an answer.
-const kExplanationHeading = "Come si trova, e perché";
 
 // The browser paints what has changed, then the promise resolves; a hidden tab that paints
 // nothing waits no longer than a moment.
@@ -72,7 +68,7 @@ const page = {
   menuSince: Infinity, // when the menu came on screen: keys pressed before then are not for it
   answerStart: null, // the first line of the answer being written
   answerNumber: "",  // the number that answer is for
-  answerMath: [],    // the records of numbers the program handed over for it
+  answerSpoken: "",  // what the program says a screen reader is told of that answer
   lastAnswer: null,  // the number and lines of the answer at the menu, for copying
 
   newLine() {
@@ -116,11 +112,10 @@ const page = {
     line.replaceChildren(parts);
   },
 
-  // A record of numbers from the program, set as mathematics below the line just written.
-  showMath(record) {
+  // A chain of formulas from the program, set as mathematics below the line just written.
+  showFormulas(chain) {
     this.renderLine();
-    this.answerMath.push(record);
-    const box = typeset(record);
+    const box = typeset(chain);
     this.line.after(box);
     // Digits do not wrap inside a fraction: a piece wider than the transcript stays text alone.
     const room = box.clientWidth;
@@ -129,12 +124,12 @@ const page = {
 
   // The program's explanation of an answer, folded under a heading that opens it. Its text is the
   // program's, in lines as any other; the line begun, empty, is its first.
-  beginExplanation() {
+  beginExplanation(headingText) {
     this.renderLine();
     const fold = document.createElement("details");
     fold.className = "explanation";
     const heading = document.createElement("summary");
-    heading.textContent = kExplanationHeading;
+    heading.textContent = headingText;
     this.line.replaceWith(fold);
     fold.append(heading, this.line);
     this.lines = fold;
@@ -224,7 +219,7 @@ const page = {
     this.show(typed + "\n");
     this.answerStart = this.line;
     this.answerNumber = typed;
-    this.answerMath = [];
+    this.answerSpoken = "";
     return typed;
   },
 
@@ -240,7 +235,7 @@ const page = {
     if (this.queue.length > 0) return Promise.resolve(32);
     menu.hidden = false;
     reveal(lines.length > 0 ? lines[0] : this.line);
-    announce(summary(this.answerNumber, this.answerMath, lines));
+    announce(this.answerSpoken);
     menu.focus({preventScroll: true});
     return new Promise((resolve) => {
       this.waiting = (code) => {
@@ -270,6 +265,9 @@ const page = {
     this.lastAnswer = {number: this.answerNumber, lines};
     return lines;
   },
+
+  // What a screen reader is told of the answer, once its menu is shown.
+  summarize(text) { this.answerSpoken = text; },
 
   clearHistory() { this.history = []; },
   addHistory(line) { this.history.push(line); },
@@ -317,55 +315,6 @@ function announce(text) {
   // Emptied first, so that an answer the same as the last is spoken again.
   announcer.textContent = "";
   setTimeout(() => { announcer.textContent = text; }, 50);
-}
-
-const spoken = (numerator, denominator) => `${numerator} fratto ${denominator}`;
-// A fraction in lowest terms as the program writes it: an integer alone over 1.
-const spokenReduced = (numerator, denominator) => (denominator === "1" ? numerator : spoken(numerator, denominator));
-const digitCount = (text) => text.replace(/^-/, "").length;
-
-// What the screen reader says of an answer: its numbers when the program handed them over and
-// they are short, otherwise how many digits they have. Without them, its last line ahead of the
-// explanation when that is short (a notice, the lowest terms of a long number), told with how
-// long the number is when that is long.
-function summary(number, records, lines) {
-  const fraction = records.find((record) => record.kind === "fraction");
-  const decimal = records.find((record) => record.kind === "decimal");
-  let said = null;
-  let counted = null;
-  if (fraction) {
-    const numerator = fraction.whole === "" ? fraction.head : fraction.numerator;
-    said = `Frazione generatrice di ${number}: ${spoken(numerator, fraction.denominator)}`;
-    counted = `Frazione generatrice di un numero di ${number.length} caratteri: numeratore di ` +
-              `${digitCount(numerator)} cifre, denominatore di ${digitCount(fraction.denominator)} cifre`;
-  } else if (decimal) {
-    const parts = [`intero ${decimal.integer}`];
-    const counts = [`intero di ${digitCount(decimal.integer)} cifre`];
-    if (decimal.antiperiod !== "") {
-      parts.push(`antiperiodo ${decimal.antiperiod}`);
-      counts.push(`antiperiodo di ${decimal.antiperiod.length} cifre`);
-    }
-    if (decimal.period !== "") {
-      parts.push(`periodo ${decimal.period}`);
-      counts.push(`periodo di ${decimal.period.length} cifre`);
-    }
-    said = `Numero decimale di ${spoken(decimal.numerator, decimal.denominator)}: ${parts.join(", ")}`;
-    counted = `Numero decimale di una frazione di ${number.length} caratteri: ${counts.join(", ")}`;
-  }
-  const record = fraction || decimal;
-  if (record) {
-    if (record.reducedNumerator) {
-      said += `; ai minimi termini ${spokenReduced(record.reducedNumerator, record.reducedDenominator)}`;
-    }
-    if (said.length + 1 <= kLongestSpokenLine) return said + ".";
-    return counted + ": il testo intero è nel dialogo.";
-  }
-  const told = lines.filter((line) => line.text !== "" && !line.closest(".explanation"));
-  const last = told.length > 0 ? told[told.length - 1].text : "";
-  const lastIsShort = last !== "" && last.length <= kLongestSpokenLine;
-  if (lastIsShort && number.length <= kLongestSpokenLine) return last;
-  const what = `Risposta pronta per un numero di ${number.length} caratteri`;
-  return lastIsShort ? `${what}: ${last}. Il testo intero è nel dialogo.` : `${what}: il testo intero è nel dialogo.`;
 }
 
 // The key's character code, 0 to 255, as the program reads keys; 0 for a key without one (an
@@ -537,47 +486,11 @@ function piece(first, ...nodes) {
   return math;
 }
 
-// A fraction in lowest terms: an integer alone over 1, as the program writes it.
-function reducedFraction(record) {
-  if (record.reducedDenominator === "1") return number(record.reducedNumerator);
-  return fraction(number(record.reducedNumerator), record.reducedDenominator);
-}
-
-// (T - S)/D = N/D, or S/D, then the fraction in lowest terms; or a fraction, the same in lowest
-// terms, and its decimal, the period under a bar as books mark it. The lowest terms are left
-// out where they would repeat the fraction before them or, an integer, the decimal after them.
-function typeset(record) {
-  const pieces = [];
-  const reduced = Boolean(record.reducedNumerator);
-  if (record.kind === "fraction") {
-    let last = {numerator: record.head, denominator: record.denominator};
-    if (record.whole === "") {
-      pieces.push(piece(true, fraction(number(record.head), record.denominator)));
-    } else {
-      const top = mathNode("mrow");
-      top.append(number(record.whole), mathNode("mo", "\u2212"));
-      if (record.head.startsWith("-")) {
-        const bracket = mathNode("mrow");
-        bracket.append(mathNode("mo", "("), number(record.head), mathNode("mo", ")"));
-        top.append(bracket);
-      } else {
-        top.append(number(record.head));
-      }
-      pieces.push(piece(true, fraction(top, record.denominator)));
-      pieces.push(piece(false, fraction(number(record.numerator), record.denominator)));
-      last = {numerator: record.numerator, denominator: record.denominator};
-    }
-    // An integer over 1 is written as the integer alone, which is no repeat.
-    const same = record.reducedNumerator === last.numerator && record.reducedDenominator === last.denominator;
-    if (reduced && (!same || record.reducedDenominator === "1")) {
-      pieces.push(piece(false, reducedFraction(record)));
-    }
-  } else if (record.kind === "decimal") {
-    pieces.push(piece(true, fraction(number(record.numerator), record.denominator)));
-    if (reduced && record.reducedDenominator !== "1" &&
-        !(record.reducedNumerator === record.numerator && record.reducedDenominator === record.denominator)) {
-      pieces.push(piece(false, reducedFraction(record)));
-    }
+// One formula as the program made it: a fraction, its numerator a difference where the program
+// gives one; a whole number; or a decimal with the period under a bar, as books mark it.
+function formula(record, first) {
+  if (record.kind === "whole") return piece(first, number(record.numerator));
+  if (record.kind === "decimal") {
     const digits = [number(record.integer)];
     if (record.antiperiod !== "" || record.period !== "") {
       digits.push(mathNode("mn", "." + record.antiperiod));
@@ -588,13 +501,28 @@ function typeset(record) {
       period.setAttribute("class", "period");
       digits.push(period);
     }
-    pieces.push(piece(false, ...digits));
+    return piece(first, ...digits);
   }
+  if (record.subtrahend === "") return piece(first, fraction(number(record.numerator), record.denominator));
+  const top = mathNode("mrow");
+  top.append(number(record.numerator), mathNode("mo", "\u2212"));
+  if (record.subtrahend.startsWith("-")) {
+    const bracket = mathNode("mrow");
+    bracket.append(mathNode("mo", "("), number(record.subtrahend), mathNode("mo", ")"));
+    top.append(bracket);
+  } else {
+    top.append(number(record.subtrahend));
+  }
+  return piece(first, fraction(top, record.denominator));
+}
+
+// The program's chain, its formulas joined by "=".
+function typeset(chain) {
   const box = document.createElement("div");
   box.className = "typeset";
   // The line above says it all in text: a screen reader reads that.
   box.setAttribute("aria-hidden", "true");
-  box.append(...pieces);
+  box.append(...chain.map((record, index) => formula(record, index === 0)));
   return box;
 }
 

@@ -255,6 +255,49 @@ TEST(Dialogue, NotAFraction) {
   }
 }
 
+// Past each limit the answer says so, names the limit, and is not answered in full: with limits
+// shrunk, so that a few digits reach them.
+TEST(Dialogue, EveryLimitSaysSo) {
+  Limits limits;
+  limits.period_digits = 5;
+  limits.big_integer_digits = 20;
+  const std::string long_denominator = "1" + std::string(24, '0') + "7";
+  const std::string long_period = "0.(" + std::string(25, '3') + ")";
+  const struct {
+    std::string line;
+    AnswerOptions options;
+    std::string text;
+  } cases[] = {
+      {"1/7", {}, "Intero : 0\nAntiperiodo : \nPeriodo : non trovato\n\nNumero decimale = 1/7 = "
+                  "non trovato: dopo 5 cifre decimali il periodo non si e' ancora chiuso\n"},
+      {"1/7", kReduce, "Intero : 0\nAntiperiodo : \nPeriodo : non trovato\n\nNumero decimale = 1/7 = "
+                       "non trovato: dopo 5 cifre decimali il periodo non si e' ancora chiuso" +
+                           kReduced + "1/7\n"},
+      {"1/" + long_denominator, kReduce,
+       "Intero : non calcolato\nAntiperiodo : non calcolato\nPeriodo : non calcolato\n\nNumero decimale = 1/" +
+           long_denominator + " = non calcolato: oltre le 20 cifre che questa versione divide in pochi secondi"
+           "\nRidotta ai minimi termini : non calcolata, oltre le 20 cifre che questa versione riduce in pochi "
+           "secondi\n"},
+      {long_period, kReduce,
+       "Intero : 0\nAntiperiodo : \nPeriodo : " + std::string(25, '3') + "\n\nFrazione generatrice = (" +
+           std::string(25, '3') + "-0)/" + std::string(25, '9') + " = " + std::string(25, '3') + "/" +
+           std::string(25, '9') +
+           "\nRidotta ai minimi termini : non calcolata, oltre le 20 cifre che questa versione riduce in pochi "
+           "secondi\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    StringConsole strings("", 1 << 20);
+    EXPECT_FALSE(answer_numbers(strings.console, {c.line}, AnswerSetting{c.options, limits, nullptr}));
+    EXPECT_EQ(strings.output(), c.text);
+  }
+  // Within the limits the same lines are answered in full.
+  for (const std::string& line : {std::string("1/7"), long_period}) {
+    StringConsole strings("", 1 << 20);
+    EXPECT_TRUE(answer_numbers(strings.console, {line}, kReduce));
+  }
+}
+
 // The options reach every cycle of the dialogue, and the menu follows the additions.
 TEST(Dialogue, OptionsInEveryCycle) {
   StringConsole strings("0.(3)\n 2.5\nq", 1 << 20);
@@ -277,14 +320,13 @@ TEST(Dialogue, AFractionAtThePrompt) {
 }
 
 // What the dialogue hands a display, as marks at the places in the text where it hands them:
-// [F] a fraction, [D] a decimal, [ and ] the two ends of the explanation.
-class MarkingDisplay final : public MathDisplay {
+// [F] the formulas, [ and ] the two ends of the explanation, [S] the summary.
+class MarkingDisplay final : public Display {
  public:
   explicit MarkingDisplay(std::string& text) : text_(text) {}
-  std::size_t longest_number() const override { return 500; }
-  void show_fraction(const FractionNumbers&) override { text_ += "[F]"; }
-  void show_decimal(const DecimalNumbers&) override { text_ += "[D]"; }
-  void begin_explanation() override { text_ += "["; }
+  void show_formulas(const std::vector<Formula>&) override { text_ += "[F]"; }
+  void summarize(std::string_view) override { text_ += "[S]"; }
+  void begin_explanation(std::string_view) override { text_ += "["; }
   void end_explanation() override { text_ += "]"; }
 
  private:
@@ -308,17 +350,17 @@ class MarkedStreams final : public ByteStreams {
 std::string marked_answer(const std::string& number, AnswerOptions options) {
   std::string text;
   {
-    Console console(std::make_unique<MarkedStreams>(text), nullptr, nullptr,
-                    std::make_unique<MarkingDisplay>(text));
-    answer_numbers(console, {number}, options);
+    Console console(std::make_unique<MarkedStreams>(text));
+    MarkingDisplay display(text);
+    answer_numbers(console, {number}, AnswerSetting{options, {}, &display});
     console.flush();
   }
   return text;
 }
 
-// The one record of numbers comes ahead of the explanation, which is marked off from its first
-// character to its last, on every route: a short number, a long one, a fraction. The text is the
-// same as without a display.
+// The formulas come ahead of the explanation, which is marked off from its first character to its
+// last, and the summary comes last, on every route: a short number, a long one, a fraction. The
+// text is the same as without a display.
 TEST(Dialogue, TheExplanationMarkedForTheDisplay) {
   const std::string long_number = "0.(" + std::string(30, '3') + ")";
   for (const std::string& number : {std::string("5.34(567)"), long_number, std::string("2.5"),
@@ -326,11 +368,14 @@ TEST(Dialogue, TheExplanationMarkedForTheDisplay) {
     SCOPED_TRACE(number);
     for (const AnswerOptions options : {kReduce, kExplain, kBoth}) {
       std::string marked = marked_answer(number, options);
-      const std::size_t record = std::min(marked.find("[F]"), marked.find("[D]"));
+      const std::size_t record = marked.find("[F]");
       ASSERT_NE(record, std::string::npos);
       marked.erase(record, 3);
       EXPECT_EQ(marked.find("[F]"), std::string::npos);
-      EXPECT_EQ(marked.find("[D]"), std::string::npos);
+      // The summary is handed on once the answer is whole, ahead of its last line feed.
+      ASSERT_GE(marked.size(), 4u);
+      EXPECT_EQ(marked.substr(marked.size() - 4), "[S]\n");
+      marked.erase(marked.size() - 4, 3);
       std::string expected = answer(number, options);
       if (options.explain) {
         // The explanation's lines are parted by single line feeds, and an empty line is ahead.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "conversion/decimal_to_fraction.h"
-#include "conversion/short_fraction.h"
 #include "conversion/split.h"
 #include "expected.h"
 #include "test_support.h"
@@ -17,7 +16,7 @@ using test_support::power_of_ten;
 using test_support::u64;
 
 bool is_white_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return c == ' ' || c == '\t';
 }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -118,9 +117,15 @@ std::string check_value(const Typed& typed, std::string_view numerator,
   return "";
 }
 
-std::string plain(DecimalView value) {
-  if (value.digits.empty()) return "0";
-  return (value.negative ? "-" : "") + std::string(value.digits);
+std::string plain(const Term& value) {
+  if (value.is_zero()) return "0";
+  return (value.negative ? "-" : "") + (value.in_word ? std::to_string(value.word) : std::string(value.digits));
+}
+
+std::string numerator_of(const Fraction& fraction) {
+  std::string numerator;
+  write_numerator(fraction, [&numerator](std::string_view piece) { numerator.append(piece); });
+  return numerator;
 }
 
 }  // namespace
@@ -131,24 +136,23 @@ std::string check_number(std::string_view numero) {
   const Typed typed = read_typed(numero);
   if (typed.well_formed != is_well_formed(numero)) return "well-formedness disagrees";
   if (!typed.well_formed) return "";
-  std::string storage;
-  const Fraction fraction = make_fraction(intero(numero), antiperiodo(numero), periodo(numero), storage);
+  std::string storage(numero);
+  const Fraction fraction = fraction_in_place(&storage[0], read_shape(storage));
   if (fraction.has_period != typed.has_period()) return "period present disagrees";
-  // The dialogue joins the digits in place in the line: the same values, by another route.
+  // A short number is read into machine words: the same values, by another route.
   std::string line(numero);
-  const Fraction in_place = fraction_in_place(&line[0], read_shape(line));
+  const Fraction in_place = generating_fraction(&line[0], read_shape(line));
   if (plain(in_place.val_tutto) != plain(fraction.val_tutto) ||
       plain(in_place.val_sott) != plain(fraction.val_sott) ||
       in_place.val_denom.nines != fraction.val_denom.nines ||
-      in_place.val_denom.zeros != fraction.val_denom.zeros || in_place.has_period != fraction.has_period) {
-    return "the fraction joined in place differs";
+      in_place.val_denom.zeros != fraction.val_denom.zeros || in_place.has_period != fraction.has_period ||
+      numerator_of(in_place) != numerator_of(fraction)) {
+    return "the fraction read in words differs";
   }
   const Denominator d = fraction.val_denom;
   const std::string denominator = test_support::denominator_digits(d.nines, d.zeros);
-  std::string numerator;
-  difference(fraction.val_tutto, fraction.val_sott,
-             [&numerator](std::string_view piece) { numerator.append(piece); });
-  return check_value(typed, fraction.has_period ? numerator : plain(fraction.val_sott),
+  const std::string numerator = numerator_of(fraction);
+  return check_value(typed, numerator,
                      denominator, plain(fraction.val_tutto), plain(fraction.val_sott));
 }
 
@@ -250,34 +254,25 @@ std::string check_fraction_answer(std::string_view numero, std::string_view answ
 }
 
 std::string check_short_number(std::string_view numero) {
-  ShortNumber short_number;
-  const ShortNumber* number =
-      read_short_number(numero, read_shape(numero), short_number) ? &short_number : nullptr;
+  std::string words_line(numero);
+  const NumberShape shape = read_shape(words_line);
+  if (!shape.well_formed) return "";
+  const Fraction number = generating_fraction(&words_line[0], shape);
   std::size_t digits = 0;
   for (char c : numero) digits += is_digit(c) ? 1 : 0;
-  if (number == nullptr) {
-    return is_well_formed(numero) && digits <= 19 ? "a short number was not read" : "";
-  }
-  if (!is_well_formed(numero)) return "a malformed number was read";
-  if (number->integer != intero(numero)) return "short integer text wrong";
-  if (number->antiper != antiperiodo(numero)) return "short antiperiod text wrong";
-  if (number->period != periodo(numero)) return "short period text wrong";
+  if (number.val_tutto.in_word != (digits <= 19)) return "a short number was not read in words";
+  if (number.integer != intero(numero)) return "short integer text wrong";
+  if (number.antiper != antiperiodo(numero)) return "short antiperiod text wrong";
+  if (number.period != periodo(numero)) return "short period text wrong";
   std::string line(numero);
   const Fraction fraction = fraction_in_place(&line[0], read_shape(line));
-  const ShortFraction& small = number->fraction;
-  auto signed_text = [&small](std::uint64_t magnitude) {
-    return (small.negative && magnitude > 0 ? "-" : "") + std::to_string(magnitude);
-  };
-  if (signed_text(small.val_tutto) != plain(fraction.val_tutto)) return "short val_tutto differs";
-  if (signed_text(small.val_sott) != plain(fraction.val_sott)) return "short val_sott differs";
-  if (small.val_denom.nines != fraction.val_denom.nines ||
-      small.val_denom.zeros != fraction.val_denom.zeros) {
+  if (plain(number.val_tutto) != plain(fraction.val_tutto)) return "short val_tutto differs";
+  if (plain(number.val_sott) != plain(fraction.val_sott)) return "short val_sott differs";
+  if (number.val_denom.nines != fraction.val_denom.nines ||
+      number.val_denom.zeros != fraction.val_denom.zeros) {
     return "short denominator differs";
   }
-  if (small.has_period != fraction.has_period) return "short period present differs";
-  std::string numerator;
-  difference(fraction.val_tutto, fraction.val_sott,
-             [&numerator](std::string_view piece) { numerator.append(piece); });
-  if (signed_text(small.val_tutto - small.val_sott) != numerator) return "short difference differs";
+  if (number.has_period != fraction.has_period) return "short period present differs";
+  if (numerator_of(number) != numerator_of(fraction)) return "short difference differs";
   return "";
 }

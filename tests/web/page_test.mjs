@@ -570,8 +570,9 @@ test("a decimal handed over by the program is typeset with a bar over its period
   const { page, problems, close } = await openPage();
   await page.evaluate(() => {
     Module.frazionePage.show("7/12 = 0.58(3)");
-    Module.frazionePage.showMath({ kind: "decimal", numerator: "7", denominator: "12", integer: "0",
-                                   antiperiod: "58", period: "3" });
+    const formula = { numerator: "", subtrahend: "", denominator: "", integer: "", antiperiod: "", period: "" };
+    Module.frazionePage.showFormulas([{ ...formula, kind: "fraction", numerator: "7", denominator: "12" },
+                                      { ...formula, kind: "decimal", integer: "0", antiperiod: "58", period: "3" }]);
   });
   const typeset = await page.$eval("#transcript .typeset", (box) => ({
     fraction: [...box.querySelector("mfrac").children].map((n) => n.textContent),

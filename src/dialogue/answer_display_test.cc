@@ -1,0 +1,108 @@
+#include "dialogue/answer_display.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A chain as one line: a/b for a fraction, (a-b)/c with a subtrahend, i.a[p] for a decimal
+// with its period in brackets where the page draws a bar.
+std::string chain_text(const std::vector<Formula>& chain) {
+  std::string text;
+  for (const Formula& formula : chain) {
+    if (!text.empty()) text += " = ";
+    switch (formula.kind) {
+      case Formula::Kind::kFraction:
+        text += formula.subtrahend.empty()
+                    ? std::string(formula.numerator)
+                    : "(" + std::string(formula.numerator) + "-" + std::string(formula.subtrahend) + ")";
+        text += "/" + std::string(formula.denominator);
+        break;
+      case Formula::Kind::kWhole:
+        text += formula.numerator;
+        break;
+      case Formula::Kind::kDecimal:
+        text += formula.integer;
+        if (!formula.antiperiod.empty() || !formula.period.empty()) text += "." + std::string(formula.antiperiod);
+        if (!formula.period.empty()) text += "[" + std::string(formula.period) + "]";
+        break;
+    }
+  }
+  return text;
+}
+
+class ChainDisplay final : public Display {
+ public:
+  void show_formulas(const std::vector<Formula>& chain) override { shown = chain_text(chain); }
+  void summarize(std::string_view) override {}
+  void begin_explanation(std::string_view) override {}
+  void end_explanation() override {}
+  std::string shown;
+};
+
+struct DisplayCase {
+  std::string line;
+  AnswerOptions options;
+  std::string chain;   // empty: nothing set
+  std::string spoken;
+};
+
+constexpr AnswerOptions kPlain{false, false};
+constexpr AnswerOptions kReduce{true, false};
+
+const DisplayCase kCases[] = {
+    {"5.34(567)", kReduce, "(534567-534)/99900 = 534033/99900 = 19779/3700",
+     "Frazione generatrice di 5.34(567): 534033 fratto 99900; ai minimi termini 19779 fratto 3700."},
+    {"5.34(567)", kPlain, "(534567-534)/99900 = 534033/99900",
+     "Frazione generatrice di 5.34(567): 534033 fratto 99900."},
+    {"2.5", kReduce, "25/10 = 5/2", "Frazione generatrice di 2.5: 25 fratto 10; ai minimi termini 5 fratto 2."},
+    // Already in lowest terms: no repeat; a whole number is written alone.
+    {"0.(1)", kReduce, "(1-0)/9 = 1/9", "Frazione generatrice di 0.(1): 1 fratto 9; ai minimi termini 1 fratto 9."},
+    {"0.(9)", kReduce, "(9-0)/9 = 9/9 = 1", "Frazione generatrice di 0.(9): 9 fratto 9; ai minimi termini 1."},
+    {"7", kReduce, "7/1 = 7", "Frazione generatrice di 7: 7 fratto 1; ai minimi termini 7."},
+    {"-5.(3)", kPlain, "(-53--5)/9 = -48/9", "Frazione generatrice di -5.(3): -48 fratto 9."},
+    {"7/12", kReduce, "7/12 = 0.58[3]", "Numero decimale di 7 fratto 12: intero 0, antiperiodo 58, periodo 3; ai minimi termini 7 fratto 12."},
+    {"14/24", kReduce, "14/24 = 7/12 = 0.58[3]", "Numero decimale di 14 fratto 24: intero 0, antiperiodo 58, periodo 3; ai minimi termini 7 fratto 12."},
+    {"6/3", kReduce, "6/3 = 2", "Numero decimale di 6 fratto 3: intero 2; ai minimi termini 2."},
+    {"-1/3", kPlain, "-1/3 = -0.[3]", "Numero decimale di -1 fratto 3: intero -0, periodo 3."},
+    // Nothing to set: the last line speaks, as long as it and the line are short.
+    {"5.3.4", kPlain, "", "Numero non valido: usare cifre, il . decimale e ( ) per la parte periodica"},
+    {"5/0", kReduce, "", "Frazione non valida: il denominatore e' 0, e per 0 non si puo' dividere"},
+};
+
+TEST(AnswerDisplay, TheChainAndTheSummaryOfAnAnswer) {
+  for (const DisplayCase& c : kCases) {
+    SCOPED_TRACE(c.line);
+    std::string line = c.line;
+    const Answer answer = compute_answer(&line[0], line.size(), c.options, Limits{});
+    ChainDisplay display;
+    show_formulas(display, answer);
+    EXPECT_EQ(display.shown, c.chain);
+    EXPECT_EQ(spoken_summary(answer), c.spoken);
+  }
+}
+
+// Past what is set, the numbers are counted; past what is spoken, the summary says how long the
+// line was.
+TEST(AnswerDisplay, LongAnswersAreCounted) {
+  Limits limits;
+  limits.typeset_characters = 10;
+  limits.spoken_characters = 60;
+  std::string line = "0.(" + std::string(20, '3') + ")";
+  const Answer answer = compute_answer(&line[0], line.size(), kPlain, limits);
+  ChainDisplay display;
+  show_formulas(display, answer);
+  EXPECT_EQ(display.shown, "");
+  EXPECT_EQ(spoken_summary(answer), "Risposta pronta per un numero di 25 caratteri: il testo intero è nel dialogo.");
+  std::string reduced_line = line;
+  const Answer reduced = compute_answer(&reduced_line[0], reduced_line.size(), kReduce, limits);
+  EXPECT_EQ(spoken_summary(reduced), "Risposta pronta per un numero di 25 caratteri: Ridotta ai minimi termini = 1/3. Il testo intero è nel dialogo.");
+  limits.typeset_characters = 500;
+  std::string counted_line = line;
+  const Answer counted = compute_answer(&counted_line[0], counted_line.size(), kPlain, limits);
+  EXPECT_EQ(spoken_summary(counted), "Frazione generatrice di un numero di 25 caratteri: numeratore di 20 cifre, denominatore di 20 cifre: il testo intero è nel dialogo.");
+}
+
+}  // namespace
