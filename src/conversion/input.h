@@ -33,7 +33,22 @@ struct Input {
   FractionShape fraction;
 };
 
-/// What `line` is, in one scan of it. The result views `line`.
-Input read_input(std::string_view line);
+/// Whether the malformed number text of `input` is a fraction, read on from where its form as a
+/// number broke; sets its kind and parts where it is.
+void read_fraction(Input& input);
+
+/// What `line` is, in one scan of it. The result views `line`. Inline, so that the many short
+/// numbers are read where their answer is made.
+inline Input read_input(std::string_view line) {
+  Input input;
+  input.text = number_text(line);
+  input.shape = read_shape(input.text);
+  if (input.shape.well_formed) {
+    input.kind = InputKind::kNumber;
+  } else {
+    read_fraction(input);
+  }
+  return input;
+}
 
 #endif  // FRAZIONE_CONVERSION_INPUT_H_

@@ -24,16 +24,16 @@ void answer_number(Answer& answer, char* line) {
   std::string numerator;
   write_numerator(fraction, [&numerator](std::string_view piece) { numerator += piece; });
   if (numerator[0] == '-') numerator.erase(0, 1);
-  const std::optional<LowestTerms> reduced =
+  std::optional<LowestTerms> reduced =
       lowest_terms(numerator, fraction.has_period ? fraction.period : std::string_view(),
                    fraction.val_denom, answer.limits);
   answer.reduction = reduced ? Reduction::kFound : Reduction::kTooLong;
-  if (reduced) answer.reduced = std::move(*reduced);
+  answer.reduced = std::move(reduced);
 }
 
 void answer_fraction(Answer& answer) {
   const FractionShape& typed = answer.input.fraction;
-  DecimalAnswer& decimal = answer.decimal;
+  DecimalAnswer& decimal = answer.decimal.emplace();
   decimal.numerator = shown_value(typed.numerator);
   decimal.denominator = shown_value(typed.denominator);
   decimal.negative = typed.negative && decimal.numerator != "0";
@@ -48,9 +48,9 @@ void answer_fraction(Answer& answer) {
       lowest_terms_of(decimal.numerator, decimal.denominator, answer.limits);
   answer.reduction = reduced ? Reduction::kFound : Reduction::kTooLong;
   if (!reduced) return;
-  answer.reduced = std::move(*reduced);
-  if (answer.reduced.denominator.size() <= kWordDigits) {
-    decimal.reduced_word = word_of(answer.reduced.denominator);
+  answer.reduced = std::move(reduced);
+  if (answer.reduced->denominator.size() <= kWordDigits) {
+    decimal.reduced_word = word_of(answer.reduced->denominator);
     std::uint64_t rest = decimal.reduced_word;
     decimal.twos = take_factor(rest, 2);
     decimal.fives = take_factor(rest, 5);
@@ -66,19 +66,23 @@ bool Answer::complete() const {
     case InputKind::kNumber:
       return reduced_in_full;
     case InputKind::kFraction:
-      return decimal.decimal.end == ExpansionEnd::kProved && reduced_in_full;
+      return decimal->decimal.end == ExpansionEnd::kProved && reduced_in_full;
     case InputKind::kMalformed:
       break;
   }
   return false;
 }
 
+// Compiled in one piece with the reading and the short route, so that a short number's values
+// are stored once, where the answer holds them.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
 Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const Limits& limits) {
-  Answer answer;
+  Answer answer(limits);
   answer.line = std::string_view(line, size);
   answer.input = read_input(answer.line);
   answer.options = options;
-  answer.limits = limits;
   if (answer.input.kind == InputKind::kNumber) answer_number(answer, line);
   if (answer.input.kind == InputKind::kFraction) answer_fraction(answer);
   return answer;
@@ -90,18 +94,18 @@ Components components_of(const Answer& answer) {
     return {fraction.integer, fraction.antiper, fraction.period};
   }
   const Input& input = answer.input;
-  const DecimalExpansion& decimal = answer.decimal.decimal;
   if (answer.kind() == InputKind::kFraction) {
+    const DecimalExpansion& decimal = answer.decimal->decimal;
     switch (decimal.end) {
       case ExpansionEnd::kProved: {
         // The decimal as the program writes it, integer.antiperiod(period), split as any number:
         // a decimal that ends has no period, and an integer no antiperiod either.
         const bool has_point = !decimal.antiperiod.empty() || !decimal.period.empty();
-        return {answer.decimal.integer, has_point ? std::string_view(decimal.antiperiod) : kVuoto,
+        return {answer.decimal->integer, has_point ? std::string_view(decimal.antiperiod) : kVuoto,
                 decimal.period.empty() ? kVuoto : std::string_view(decimal.period)};
       }
       case ExpansionEnd::kDigitLimit:
-        return {answer.decimal.integer, decimal.antiperiod, texts::kPeriodNotFound};
+        return {answer.decimal->integer, decimal.antiperiod, texts::kPeriodNotFound};
       case ExpansionEnd::kSizeLimit:
         return {texts::kNotComputed, texts::kNotComputed, texts::kNotComputed};
       case ExpansionEnd::kZeroDenominator:
@@ -117,7 +121,7 @@ std::string signed_numerator(bool negative, const LowestTerms& reduced) {
 }
 
 bool answer_is_negative(const Answer& answer) {
-  if (answer.kind() == InputKind::kFraction) return answer.decimal.negative;
+  if (answer.kind() == InputKind::kFraction) return answer.decimal->negative;
   const Fraction& fraction = answer.number.fraction;
   if (!fraction.has_period) return fraction.val_sott.negative;
   // A numerator T - S is zero only when T and S are the same, which a period that is not all

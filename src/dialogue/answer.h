@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,11 +50,13 @@ struct Answer {
   Input input;
   AnswerOptions options;
   /// The limits it was computed within, which its texts name.
-  Limits limits;
-  NumberAnswer number;     ///< with `InputKind::kNumber`
-  DecimalAnswer decimal;   ///< with `InputKind::kFraction`
+  const Limits& limits;
+  NumberAnswer number;                  ///< with `InputKind::kNumber`
+  std::optional<DecimalAnswer> decimal;  ///< with `InputKind::kFraction`
   Reduction reduction = Reduction::kNotAsked;
-  LowestTerms reduced;     ///< with `Reduction::kFound`
+  std::optional<LowestTerms> reduced;    ///< with `Reduction::kFound`
+
+  explicit Answer(const Limits& computed_within) : limits(computed_within) {}
 
   InputKind kind() const { return input.kind; }
   /// Whether the input was understood and its answer computed in full, within the limits.
@@ -63,8 +66,8 @@ struct Answer {
 };
 
 /// The answer to `line`, computed with `options` within `limits`. The line's text is changed
-/// meanwhile (a long number's digits are joined in place), and the answer views it: both must
-/// stay as they are while the answer is in use.
+/// meanwhile (a long number's digits are joined in place), and the answer views it and `limits`:
+/// they must stay as they are while the answer is in use.
 Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const Limits& limits);
 
 /// The three component texts that an answer shows, as the splitters give them: of the number

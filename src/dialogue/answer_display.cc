@@ -30,11 +30,11 @@ bool has_formulas(const Answer& answer) {
     return answer.input.text.size() <= answer.limits.typeset_characters;
   }
   if (answer.kind() == InputKind::kFraction) {
-    const DecimalExpansion& decimal = answer.decimal.decimal;
+    const DecimalExpansion& decimal = answer.decimal->decimal;
     if (decimal.end != ExpansionEnd::kProved) return false;
     // The length of integer.antiperiod(period), as the decimal line writes it.
     const bool has_point = !decimal.antiperiod.empty() || !decimal.period.empty();
-    const std::size_t length = answer.decimal.integer.size() +
+    const std::size_t length = answer.decimal->integer.size() +
                                (has_point ? 1 + decimal.antiperiod.size() : 0) +
                                (decimal.period.empty() ? 0 : 2 + decimal.period.size());
     return length <= answer.limits.typeset_characters;
@@ -51,13 +51,13 @@ FractionNumbers numbers_of(const Answer& answer) {
     write_numerator(fraction, [&numbers](std::string_view piece) { numbers.numerator += piece; });
     numbers.denominator = denominator_text(fraction.val_denom);
   } else {
-    const DecimalAnswer& decimal = answer.decimal;
+    const DecimalAnswer& decimal = *answer.decimal;
     numbers.numerator = (decimal.negative ? "-" : "") + std::string(decimal.numerator);
     numbers.denominator = decimal.denominator;
   }
   if (answer.reduced_shown()) {
-    numbers.reduced_numerator = signed_numerator(answer_is_negative(answer), answer.reduced);
-    numbers.reduced_denominator = answer.reduced.denominator;
+    numbers.reduced_numerator = signed_numerator(answer_is_negative(answer), *answer.reduced);
+    numbers.reduced_denominator = answer.reduced->denominator;
   }
   return numbers;
 }
@@ -131,7 +131,7 @@ void show_formulas(Display& display, const Answer& answer) {
     const bool same = numbers.reduced_numerator == *last && numbers.reduced_denominator == numbers.denominator;
     if (reduced && (!same || numbers.reduced_denominator == "1")) chain.push_back(reduced_formula(numbers));
   } else {
-    const DecimalAnswer& decimal = answer.decimal;
+    const DecimalAnswer& decimal = *answer.decimal;
     chain.push_back(fraction_formula(numbers.numerator, numbers.denominator));
     const bool same = numbers.reduced_numerator == numbers.numerator &&
                       numbers.reduced_denominator == numbers.denominator;
@@ -161,7 +161,7 @@ std::string spoken_summary(const Answer& answer) {
       counted = fill(texts::kSpokenNumberCounts, {typed_length, std::to_string(digit_count(numerator)),
                                                   std::to_string(digit_count(numbers.denominator))});
     } else {
-      const DecimalAnswer& decimal = answer.decimal;
+      const DecimalAnswer& decimal = *answer.decimal;
       const std::string& antiperiod = decimal.decimal.antiperiod;
       const std::string& period = decimal.decimal.period;
       std::vector<std::string> parts{fill(texts::kSpokenInteger, {decimal.integer})};

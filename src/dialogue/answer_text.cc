@@ -118,16 +118,16 @@ void write_reduced_line(Out& out, const Answer& answer) {
     return;
   }
   out.write(texts::kReducedLine);
-  out.write(signed_numerator(answer_is_negative(answer), answer.reduced));
-  if (answer.reduced.denominator != "1") {
+  out.write(signed_numerator(answer_is_negative(answer), *answer.reduced));
+  if (answer.reduced->denominator != "1") {
     out.write("/");
-    out.write(answer.reduced.denominator);
+    out.write(answer.reduced->denominator);
   }
 }
 
 template <typename Out>
 void write_decimal_line(Out& out, const Answer& answer) {
-  const DecimalAnswer& decimal = answer.decimal;
+  const DecimalAnswer& decimal = *answer.decimal;
   out.write(texts::kDecimalLine);
   if (decimal.negative) out.write("-");
   out.write(decimal.numerator);
@@ -145,7 +145,7 @@ void write_result_lines(Out& out, const Answer& answer) {
       write_fraction_line(out, answer.number.fraction);
       break;
     case InputKind::kFraction:
-      if (answer.decimal.decimal.end == ExpansionEnd::kZeroDenominator) {
+      if (answer.decimal->decimal.end == ExpansionEnd::kZeroDenominator) {
         out.write(texts::kZeroDenominatorNotice);
         return;
       }
@@ -176,7 +176,7 @@ bool gather_short_answer(Console& console, const Components& components, const F
 }  // namespace
 
 std::string decimal_text(const Answer& answer) {
-  const DecimalAnswer& answer_decimal = answer.decimal;
+  const DecimalAnswer& answer_decimal = *answer.decimal;
   const DecimalExpansion& decimal = answer_decimal.decimal;
   switch (decimal.end) {
     case ExpansionEnd::kProved: {
@@ -212,12 +212,12 @@ void write_answer_lines(Console& console, const Answer& answer) {
 
 std::string last_answer_line(const Answer& answer, std::size_t most) {
   CappedText line(most + 2);
-  const DecimalExpansion& decimal = answer.decimal.decimal;
   switch (answer.kind()) {
     case InputKind::kMalformed:
       line.write(texts::kInvalidNotice);
       break;
-    case InputKind::kFraction:
+    case InputKind::kFraction: {
+      const DecimalExpansion& decimal = answer.decimal->decimal;
       if (decimal.end == ExpansionEnd::kZeroDenominator) {
         line.write(texts::kZeroDenominatorNotice);
       } else if (answer.options.reduce) {
@@ -226,6 +226,7 @@ std::string last_answer_line(const Answer& answer, std::size_t most) {
         write_decimal_line(line, answer);
       }
       break;
+    }
     case InputKind::kNumber: {
       // A fraction line holds each of its terms at least once: one that holds a long term is
       // long, and the subtraction is not worked out again to tell.

@@ -27,7 +27,7 @@ bool write_answer(Console& console, LineText line, const AnswerSetting& setting)
   }
   const bool explained = setting.options.explain && answer.kind() != InputKind::kMalformed &&
                          !(answer.kind() == InputKind::kFraction &&
-                           answer.decimal.decimal.end == ExpansionEnd::kZeroDenominator);
+                           answer.decimal->decimal.end == ExpansionEnd::kZeroDenominator);
   if (explained) {
     console.write("\n\n");
     if (display != nullptr) {

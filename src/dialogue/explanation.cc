@@ -181,9 +181,9 @@ std::string shown_digits(const std::string& digits, std::size_t longest) {
 }
 
 std::string decimal_explanation(const Answer& answer) {
-  const DecimalAnswer& typed = answer.decimal;
+  const DecimalAnswer& typed = *answer.decimal;
   const DecimalExpansion& decimal = typed.decimal;
-  const LowestTerms* reduced = answer.reduction == Reduction::kFound ? &answer.reduced : nullptr;
+  const LowestTerms* reduced = answer.reduction == Reduction::kFound ? &*answer.reduced : nullptr;
   const std::size_t longest = answer.limits.told_characters;
   const bool closed = decimal.end == ExpansionEnd::kProved;
   const bool ends = closed && decimal.period.empty();
@@ -277,7 +277,7 @@ std::string number_explanation(const Answer& answer) {
                               : told_without_period(number, fraction, period);
   }
   if (answer.reduction == Reduction::kFound) {
-    lines += "\n" + reduced_line(answer.reduced, answer.limits.told_characters);
+    lines += "\n" + reduced_line(*answer.reduced, answer.limits.told_characters);
   }
   return lines;
 }
