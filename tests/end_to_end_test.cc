@@ -367,30 +367,40 @@ TEST(Hostile, FiftyMegabyteLineOfJunk) {
   expect_clean_end(result);
 }
 
-struct BrokenStream {
+// Input that cannot be read ends the program where the read fails, as output that cannot be
+// written does: what was written goes out, one line on standard error says why, and the status
+// is 1. A line cut short by the failure is not answered.
+struct UnreadableInput {
   const char* name;
-  Redirection in;
-  Redirection out;
   std::string input;
-  std::string output;  // what standard output receives, where the test can collect it
+  std::string output;
+  Redirection in;
+  bool fails_at_end = false;  // a socket that is reset once the input is taken
 };
 
-// Input that cannot be read ends as the end of input does.
-const BrokenStream kBrokenStreams[] = {
-    {"standard input a directory", {false, "/"}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
-    {"standard input closed", {true, ""}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
+const std::string kCycle534 = cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900");
+
+const UnreadableInput kUnreadableInputs[] = {
+    {"standard input a directory", "", kInstructions + kPrompt, {false, "/"}},
+    {"standard input closed", "", kInstructions + kPrompt, {true, ""}},
+    {"a reset at the first prompt", "", kInstructions + kPrompt, {}, true},
+    {"a reset at the menu key", "5.34(567)\n", kCycle534, {}, true},
+    {"a reset at the prompt after Space", "5.34(567)\n ", kCycle534 + kInstructions + kPrompt, {},
+     true},
+    {"a reset inside a line", "5.34(567)\n 12", kCycle534 + kInstructions + kPrompt, {}, true},
 };
 
-TEST(Hostile, BrokenStreams) {
-  for (const BrokenStream& c : kBrokenStreams) {
+TEST(Hostile, InputThatCannotBeReadEndsTheProgram) {
+  for (const UnreadableInput& c : kUnreadableInputs) {
     SCOPED_TRACE(c.name);
     RunOptions options;
     options.in = c.in;
-    options.out = c.out;
+    options.input_fails_at_end = c.fails_at_end;
     const RunResult result = run_program(program, c.input, options);
     EXPECT_EQ(result.out, line_ends(c.output));
-    EXPECT_EQ(result.input_taken, c.input.size());
-    expect_clean_end(result);
+    EXPECT_EQ(result.err, line_ends("frazione: impossibile leggere l'input\n"));
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.signal, 0);
   }
 }
 

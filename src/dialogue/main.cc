@@ -64,6 +64,12 @@ int main(int argc, char** argv) {
     } catch (const OutputError&) {
     }
     return fail("memoria esaurita");
+  } catch (const InputError&) {
+    try {
+      console->flush();
+    } catch (const OutputError&) {
+    }
+    return fail("impossibile leggere l'input");
   } catch (const OutputError&) {
     return fail("impossibile scrivere l'output");
   }
