@@ -304,6 +304,32 @@ TEST(OutOfMemory, WhatWasWrittenGoesOutThenOneLineSaysWhy) {
   EXPECT_TRUE(whole.compare(0, result.out.size(), result.out) == 0) << "not the start of the session";
 }
 
+// Memory that runs out inside GNU MP, as -r reduces 0.77...7(3) with ten million sevens once its
+// fraction is written: GNU MP cannot be unwound through, and the program ends there, with the
+// fraction line written out and the one line on standard error.
+TEST(OutOfMemory, InsideTheBigIntegersOneLineSaysWhy) {
+  if (runs_wrapped()) GTEST_SKIP() << "the memory limit leaves a wrapper no room";
+  if (std::string(FRAZIONE_BIG_INTEGER_IN_USE) != "gmp") {
+    GTEST_SKIP() << "the portable integers do not reduce so long a number";
+  }
+  const std::size_t n = 10000000;
+  const std::string sevens(n, '7'), zeros(n, '0');
+  std::vector<std::string> command = program;
+  command.push_back("-r");
+  RunOptions options;
+  options.memory_limit = 60000L << 10;
+  const RunResult result = run_program(command, "0." + sevens + "(3)\nq", options);
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.err, "frazione: memoria esaurita\n");
+  // (77...73 - 77...7) / 900...0, and 77...73 - 77...7 = 699...96.
+  const std::string fraction = kInstructions + kPrompt + "\nIntero : 0\nAntiperiodo : " + sevens +
+                               "\nPeriodo : 3\n\nFrazione generatrice = (" + sevens + "3-" +
+                               sevens + ")/9" + zeros + " = 6" + std::string(n - 1, '9') + "6/9" +
+                               zeros;
+  EXPECT_EQ(result.out.size(), fraction.size());
+  EXPECT_TRUE(result.out == fraction) << "not the answer up to its fraction line";
+}
+
 // Memory so short that the program cannot even set up its console, under every limit from too
 // little to load it to enough: it is either not started at all (the loader says so, status 127),
 // or it says that memory ran out and ends with the status 1, or it answers in full. Never a

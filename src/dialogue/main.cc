@@ -7,15 +7,39 @@
 #include <vector>
 
 #include "console/console.h"
+#include "conversion/big_integer.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 
 namespace {
 
+// The console, once there is one: a failure that ends the program inside GNU MP writes out
+// through it what was written before.
+Console* open_console = nullptr;
+
 // The one line on standard error of a failure the program cannot go on from, and its status.
 int fail(const char* cause) {
   std::fprintf(stderr, "frazione: %s\n", cause);
   return 1;
+}
+
+// What was written before a failure still goes out first, if it can; output that cannot be
+// written adds nothing to the failure already there.
+void write_out_what_was_written() {
+  if (open_console == nullptr) return;
+  try {
+    open_console->flush();
+  } catch (const OutputError&) {
+  }
+}
+
+// GNU MP out of memory: it cannot be unwound through, so the program ends here. The output can
+// still be written out: GNU MP works only inside the conversion, between the console's calls,
+// so the output buffer holds whole pieces, no terminal setting is in force, and a flush asks
+// for no memory.
+[[noreturn]] void end_without_memory_for_big_integers() {
+  write_out_what_was_written();
+  std::_Exit(fail("memoria esaurita"));
 }
 
 // Memory so short that not even an exception can be had: the C++ runtime gives up throwing
@@ -29,6 +53,7 @@ int fail(const char* cause) {
 
 int main(int argc, char** argv) {
   std::set_terminate(on_terminate);
+  set_big_integer_memory_exhausted(end_without_memory_for_big_integers);
   std::unique_ptr<Console> console;
   int status = 0;
   try {
@@ -41,6 +66,7 @@ int main(int argc, char** argv) {
     }
     // Its buffers are the program's first large allocation: memory may run out already here.
     console = open_system_console();
+    open_console = console.get();
     switch (command.action) {
       case CommandLine::Action::kHelp:
         console->write(kUsage);
@@ -57,18 +83,11 @@ int main(int argc, char** argv) {
     }
     console->flush();
   } catch (const std::bad_alloc&) {
-    // A number too long for the memory there is: what was written still goes out first, if it
-    // can.
-    try {
-      if (console != nullptr) console->flush();
-    } catch (const OutputError&) {
-    }
+    // A number too long for the memory there is.
+    write_out_what_was_written();
     return fail("memoria esaurita");
   } catch (const InputError&) {
-    try {
-      console->flush();
-    } catch (const OutputError&) {
-    }
+    write_out_what_was_written();
     return fail("impossibile leggere l'input");
   } catch (const OutputError&) {
     return fail("impossibile scrivere l'output");
