@@ -304,6 +304,32 @@ TEST(OutOfMemory, WhatWasWrittenGoesOutThenOneLineSaysWhy) {
   EXPECT_TRUE(whole.compare(0, result.out.size(), result.out) == 0) << "not the start of the session";
 }
 
+// Memory that runs out inside GNU MP, as -r reduces 0.77...7(3) with ten million sevens once its
+// fraction is written: GNU MP cannot be unwound through, and the program ends there, with the
+// fraction line written out and the one line on standard error.
+TEST(OutOfMemory, InsideTheBigIntegersOneLineSaysWhy) {
+  if (runs_wrapped()) GTEST_SKIP() << "the memory limit leaves a wrapper no room";
+  if (std::string(FRAZIONE_BIG_INTEGER_IN_USE) != "gmp") {
+    GTEST_SKIP() << "the portable integers do not reduce so long a number";
+  }
+  const std::size_t n = 10000000;
+  const std::string sevens(n, '7'), zeros(n, '0');
+  std::vector<std::string> command = program;
+  command.push_back("-r");
+  RunOptions options;
+  options.memory_limit = 60000L << 10;
+  const RunResult result = run_program(command, "0." + sevens + "(3)\nq", options);
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.err, "frazione: memoria esaurita\n");
+  // (77...73 - 77...7) / 900...0, and 77...73 - 77...7 = 699...96.
+  const std::string fraction = kInstructions + kPrompt + "\nIntero : 0\nAntiperiodo : " + sevens +
+                               "\nPeriodo : 3\n\nFrazione generatrice = (" + sevens + "3-" +
+                               sevens + ")/9" + zeros + " = 6" + std::string(n - 1, '9') + "6/9" +
+                               zeros;
+  EXPECT_EQ(result.out.size(), fraction.size());
+  EXPECT_TRUE(result.out == fraction) << "not the answer up to its fraction line";
+}
+
 // Memory so short that the program cannot even set up its console, under every limit from too
 // little to load it to enough: it is either not started at all (the loader says so, status 127),
 // or it says that memory ran out and ends with the status 1, or it answers in full. Never a
@@ -367,30 +393,40 @@ TEST(Hostile, FiftyMegabyteLineOfJunk) {
   expect_clean_end(result);
 }
 
-struct BrokenStream {
+// Input that cannot be read ends the program where the read fails, as output that cannot be
+// written does: what was written goes out, one line on standard error says why, and the status
+// is 1. A line cut short by the failure is not answered.
+struct UnreadableInput {
   const char* name;
-  Redirection in;
-  Redirection out;
   std::string input;
-  std::string output;  // what standard output receives, where the test can collect it
+  std::string output;
+  Redirection in;
+  bool fails_at_end = false;  // a socket that is reset once the input is taken
 };
 
-// Input that cannot be read ends as the end of input does.
-const BrokenStream kBrokenStreams[] = {
-    {"standard input a directory", {false, "/"}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
-    {"standard input closed", {true, ""}, {}, "", kInstructions + kPrompt + kEndAtPrompt},
+const std::string kCycle534 = cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900");
+
+const UnreadableInput kUnreadableInputs[] = {
+    {"standard input a directory", "", kInstructions + kPrompt, {false, "/"}},
+    {"standard input closed", "", kInstructions + kPrompt, {true, ""}},
+    {"a reset at the first prompt", "", kInstructions + kPrompt, {}, true},
+    {"a reset at the menu key", "5.34(567)\n", kCycle534, {}, true},
+    {"a reset at the prompt after Space", "5.34(567)\n ", kCycle534 + kInstructions + kPrompt, {},
+     true},
+    {"a reset inside a line", "5.34(567)\n 12", kCycle534 + kInstructions + kPrompt, {}, true},
 };
 
-TEST(Hostile, BrokenStreams) {
-  for (const BrokenStream& c : kBrokenStreams) {
+TEST(Hostile, InputThatCannotBeReadEndsTheProgram) {
+  for (const UnreadableInput& c : kUnreadableInputs) {
     SCOPED_TRACE(c.name);
     RunOptions options;
     options.in = c.in;
-    options.out = c.out;
+    options.input_fails_at_end = c.fails_at_end;
     const RunResult result = run_program(program, c.input, options);
     EXPECT_EQ(result.out, line_ends(c.output));
-    EXPECT_EQ(result.input_taken, c.input.size());
-    expect_clean_end(result);
+    EXPECT_EQ(result.err, line_ends("frazione: impossibile leggere l'input\n"));
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.signal, 0);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,7 +50,15 @@ void exec_program(const std::vector<std::string>& argv) {
 RunResult run_program(const std::vector<std::string>& argv, const std::string& input,
                       const RunOptions& options) {
   int to_child[2], from_child[2], errors[2];
-  if (pipe(to_child) != 0 || pipe(from_child) != 0 || pipe(errors) != 0) std::abort();
+  if (options.input_fails_at_end) {
+    // A socket whose end goes away with bytes unread resets the other end, which then fails its
+    // next read once it has taken what was sent.
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, to_child) != 0) std::abort();
+    if (write(to_child[0], "x", 1) != 1) std::abort();
+  } else if (pipe(to_child) != 0) {
+    std::abort();
+  }
+  if (pipe(from_child) != 0 || pipe(errors) != 0) std::abort();
   signal(SIGPIPE, SIG_IGN);
 
   const pid_t child = fork();

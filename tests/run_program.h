@@ -24,6 +24,10 @@ struct RunOptions {
   long memory_limit = 0;
   /// The child starts with SIGPIPE ignored, so that a write to a pipe nobody reads fails instead.
   bool ignore_sigpipe = false;
+  /// Standard input is a socket rather than a pipe, and once the input is written the test's end
+  /// goes away with bytes of the child's unread: the child's read after the input fails
+  /// (ECONNRESET) rather than meeting the end.
+  bool input_fails_at_end = false;
 };
 
 struct RunResult {

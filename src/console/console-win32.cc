@@ -22,6 +22,7 @@ bool is_console(int fd) {
 
 class Win32Streams final : public ByteStreams {
  public:
+  // -1 on an error, as POSIX read gives it; the end of a pipe, whose writer has gone, is 0.
   long read(char* buffer, std::size_t size) override {
     const unsigned count = size > INT_MAX ? INT_MAX : static_cast<unsigned>(size);
     return _read(0, buffer, count);

@@ -94,15 +94,20 @@ void Console::flush() {
   if (used > 0) write_out(output_.get(), used);
 }
 
+// A read that fails is no end of input: taken for one, it would close a session that was cut
+// short as if it were complete. Either way nothing more is read.
+long Console::read_input(char* buffer, std::size_t size) {
+  const long got = streams_->read(buffer, size);
+  if (got <= 0) input_over_ = true;
+  if (got < 0) throw InputError();
+  return got;
+}
+
 bool Console::fill_input() {
   if (input_over_) return false;
   char* room = input_.room();
-  const long got = streams_->read(room, input_.room_size());
-  if (got <= 0) {
-    // A read error ends the input just as its end does, so a broken stream cannot loop forever.
-    input_over_ = true;
-    return false;
-  }
+  const long got = read_input(room, input_.room_size());
+  if (got == 0) return false;
   input_.add(static_cast<std::size_t>(got));
   return true;
 }
@@ -150,11 +155,8 @@ bool Console::read_line_with_editor(std::string_view prompt, LineText& line) {
 Console::LineRead Console::read_into_line() {
   if (input_over_) return LineRead::kOver;
   char* room = line_.room(long_line_read_);
-  const long got = streams_->read(room, line_.room_size());
-  if (got <= 0) {
-    input_over_ = true;
-    return LineRead::kOver;
-  }
+  const long got = read_input(room, line_.room_size());
+  if (got == 0) return LineRead::kOver;
   const std::size_t count = static_cast<std::size_t>(got);
   const void* newline = std::memchr(room, '\n', count);
   const std::size_t taken =

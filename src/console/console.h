@@ -66,6 +66,13 @@ class OutputError final : public std::exception {
   const char* what() const noexcept override { return "output cannot be written"; }
 };
 
+/// What the console throws when standard input cannot be read: the program cannot go on, since
+/// taking a broken stream for the end of the input would end a session as if it were complete.
+class InputError final : public std::exception {
+ public:
+  const char* what() const noexcept override { return "input cannot be read"; }
+};
+
 /// Standard input and standard output as byte streams.
 class ByteStreams {
  public:
@@ -150,7 +157,8 @@ class Console final {
   /// The least output buffer, and the most that `claim` may ask for.
   static constexpr std::size_t kLeastOutputSize = 4096;
 
-  /// What `read_key` gives when no key can be had: standard input has ended or failed.
+  /// What `read_key` gives when no key can be had: standard input has ended, or the keyboard
+  /// gives no key.
   static constexpr int kNoKey = -1;
 
   /// A console over `streams`. With a `keyboard`, keys come from it rather than from standard
@@ -201,13 +209,15 @@ class Console final {
   /// Shows `prompt`, then reads one whole line of standard input, however long (through the line
   /// editor, where the console has one), and gives it in `line` until the next read of a line or
   /// a key, without its line feed and without any carriage return. Returns false, with `line` empty,
-  /// when standard input has ended or failed before a character other than a carriage return was
-  /// taken; a last line without a line feed is still a line.
+  /// when standard input has ended before a character other than a carriage return was taken; a
+  /// last line without a line feed is still a line. A read of standard input that fails, here or
+  /// in `read_key`, throws InputError, whatever was read of the line.
   bool read_line(std::string_view prompt, LineText& line);
 
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none
   /// (an arrow, a function key): from the keyboard where there is one, otherwise the next byte of
-  /// standard input. Bytes typed ahead come first. `kNoKey` at the end of input.
+  /// standard input. Bytes typed ahead come first. `kNoKey` at the end of input; InputError when
+  /// standard input cannot be read.
   int read_key();
 
  private:
@@ -217,6 +227,7 @@ class Console final {
   void write_long(std::string_view text);
   void write_repeated_long(char c, std::size_t count);
   void write_out(const char* data, std::size_t size);
+  long read_input(char* buffer, std::size_t size);
   bool fill_input();
   bool watched() const;
 

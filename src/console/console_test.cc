@@ -116,14 +116,52 @@ TEST(ReadLine, WritesThePromptFirst) {
   EXPECT_EQ(strings.output(), "anumero ? ");
 }
 
-TEST(ReadLine, AnErrorEndsTheInputForGood) {
-  StringConsole strings("5\n", 1 << 20, /*fail_at_end=*/true);
+// A read that fails is an error wherever it comes, and not the end of the input: a line cut
+// short by it is no line. Nothing is read after it.
+struct ReadFailure {
+  const char* name;
+  std::string input;
+  ConsoleSizes sizes;
+  std::function<void(Console&)> reads;  // the reads that go well, before the one that fails
+  std::function<void(Console&)> failing;
+};
+
+const auto kNoReads = [](Console&) {};
+const auto kLine = [](Console& console) {
   LineText line;
-  EXPECT_TRUE(strings.console.read_line("", line));
-  EXPECT_FALSE(strings.console.read_line("", line));
-  EXPECT_FALSE(strings.console.read_line("", line));
-  EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
-  EXPECT_EQ(strings.streams.reads_after_end, 1);
+  ASSERT_TRUE(console.read_line("", line));
+  EXPECT_EQ(line.view(), "5");
+};
+const auto kLineAndSpace = [](Console& console) {
+  kLine(console);
+  EXPECT_EQ(console.read_key(), ' ');
+};
+const auto kReadLine = [](Console& console) {
+  LineText line;
+  console.read_line("", line);
+};
+const auto kReadKey = [](Console& console) { console.read_key(); };
+
+const ReadFailure kReadFailures[] = {
+    {"at the first prompt", "", {}, kNoReads, kReadLine},
+    {"at the prompt after a line and Space", "5\n ", {}, kLineAndSpace, kReadLine},
+    {"inside a last line without a line feed", "12", {}, kNoReads, kReadLine},
+    {"inside a long line, read straight into it", digits(40), kSmallBuffers, kNoReads, kReadLine},
+    {"at the key", "5\n", {}, kLine, kReadKey},
+    {"at the key after one typed ahead", "5\n ", {}, kLineAndSpace, kReadKey},
+};
+
+TEST(ReadFailure, IsAnInputErrorAndTheLastRead) {
+  for (const ReadFailure& c : kReadFailures) {
+    SCOPED_TRACE(c.name);
+    StringConsole strings(c.input, 1 << 20, /*fail_at_end=*/true, false, c.sizes);
+    c.reads(strings.console);
+    EXPECT_THROW(c.failing(strings.console), InputError);
+    LineText line;
+    EXPECT_FALSE(strings.console.read_line("", line));
+    EXPECT_EQ(strings.console.read_key(), Console::kNoKey);
+    EXPECT_EQ(strings.streams.reads_after_end, 1);
+  }
 }
 
 TEST(ReadKey, IsTheNextByteOfTheInput) {

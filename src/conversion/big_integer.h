@@ -18,6 +18,12 @@ using BigInteger = boost::multiprecision::number<boost::multiprecision::gmp_int,
 using BigInteger = boost::multiprecision::cpp_int;
 #endif
 
+/// Has the big integers call `end_program` when memory runs out. GNU MP can neither return a
+/// failure nor be unwound through, so `end_program` must end the program and not return; the
+/// portable integers throw std::bad_alloc as the rest of the program does, and never call it.
+/// Called once, before the first big integer is made.
+void set_big_integer_memory_exhausted(void (*end_program)());
+
 /// The value of `digits`, a text of the digits 0 to 9 alone (the empty text is zero).
 BigInteger big_integer(std::string_view digits);
 

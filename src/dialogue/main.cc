@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "conversion/big_integer.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/display.h"
@@ -14,10 +15,33 @@
 
 namespace {
 
+// The console, once there is one: a failure that ends the program inside GNU MP writes out
+// through it what was written before.
+Console* open_console = nullptr;
+
 // The one line on standard error of a failure the program cannot go on from, and its status.
 int fail(std::string_view cause, int status = 1) {
   std::fprintf(stderr, "frazione: %.*s\n", static_cast<int>(cause.size()), cause.data());
   return status;
+}
+
+// What was written before a failure still goes out first, if it can; output that cannot be
+// written adds nothing to the failure already there.
+void write_out_what_was_written() {
+  if (open_console == nullptr) return;
+  try {
+    open_console->flush();
+  } catch (const OutputError&) {
+  }
+}
+
+// GNU MP out of memory: it cannot be unwound through, so the program ends here. The output can
+// still be written out: GNU MP works only inside the conversion, between the console's calls,
+// so the output buffer holds whole pieces, no terminal setting is in force, and a flush asks
+// for no memory.
+[[noreturn]] void end_without_memory_for_big_integers() {
+  write_out_what_was_written();
+  std::_Exit(fail(texts::kOutOfMemory));
 }
 
 // Memory so short that not even an exception can be had: the C++ runtime gives up throwing
@@ -31,6 +55,7 @@ int fail(std::string_view cause, int status = 1) {
 
 int main(int argc, char** argv) {
   std::set_terminate(on_terminate);
+  set_big_integer_memory_exhausted(end_without_memory_for_big_integers);
   std::unique_ptr<Console> console;
   int status = 0;
   try {
@@ -41,6 +66,7 @@ int main(int argc, char** argv) {
     }
     // Its buffers are the program's first large allocation: memory may run out already here.
     console = open_system_console();
+    open_console = console.get();
     const std::unique_ptr<Display> display = open_system_display();
     const AnswerSetting setting{command.options, Limits{}, display.get()};
     switch (command.action) {
@@ -59,13 +85,12 @@ int main(int argc, char** argv) {
     }
     console->flush();
   } catch (const std::bad_alloc&) {
-    // A number too long for the memory there is: what was written still goes out first, if it
-    // can.
-    try {
-      if (console != nullptr) console->flush();
-    } catch (const OutputError&) {
-    }
+    // A number too long for the memory there is.
+    write_out_what_was_written();
     return fail(texts::kOutOfMemory);
+  } catch (const InputError&) {
+    write_out_what_was_written();
+    return fail(texts::kCannotRead);
   } catch (const OutputError&) {
     return fail(texts::kCannotWrite);
   }

@@ -85,6 +85,7 @@ inline constexpr std::string_view kUsage =
 inline constexpr std::string_view kUnknownOption = "opzione sconosciuta '{0}'; 'frazione --help' spiega l'uso";
 inline constexpr std::string_view kOutOfMemory = "memoria esaurita";
 inline constexpr std::string_view kCannotWrite = "impossibile scrivere l'output";
+inline constexpr std::string_view kCannotRead = "impossibile leggere l'input";
 
 /// What opens an answer's folded explanation on the page.
 inline constexpr std::string_view kExplanationHeading = "Come si trova, e perché";
