@@ -1,6 +1,6 @@
 // Helpers that the tests, the fuzz checkers and the benchmarks share: temporary files and
 // folders, arithmetic modulo a prime for checking numbers of any length by a route of their own,
-// and a denominator's digits spelt out.
+// a denominator's digits spelt out, and the fraction of a number text with its numerator.
 #ifndef FRAZIONE_TESTS_TEST_SUPPORT_H_
 #define FRAZIONE_TESTS_TEST_SUPPORT_H_
 
@@ -118,5 +118,33 @@ inline std::string denominator_digits(std::size_t nines, std::size_t zeros) {
 }
 
 }  // namespace test_support
+
+// What follows needs the conversion code, which only the targets that link it can see: the
+// tests that run the program as a whole leave it out.
+#if __has_include("conversion/decimal_to_fraction.h")
+#include "conversion/decimal_to_fraction.h"
+#include "conversion/split.h"
+
+namespace test_support {
+
+/// The generating fraction of the well-formed number text `numero`, made in `storage`, a copy of
+/// it that the fraction views and that must stay as it is while the fraction is in use: by
+/// `generating_fraction`, which reads a short number into machine words, or, with `joined`, by
+/// `fraction_in_place` whatever the length.
+inline Fraction fraction_of(std::string_view numero, std::string& storage, bool joined = false) {
+  storage.assign(numero.data(), numero.size());
+  const NumberShape shape = read_shape(storage);
+  return joined ? fraction_in_place(&storage[0], shape) : generating_fraction(&storage[0], shape);
+}
+
+/// The numerator of `fraction` in plain decimal, as `write_numerator` writes it.
+inline std::string numerator_of(const Fraction& fraction) {
+  std::string text;
+  write_numerator(fraction, [&text](std::string_view piece) { text.append(piece); });
+  return text;
+}
+
+}  // namespace test_support
+#endif
 
 #endif  // FRAZIONE_TESTS_TEST_SUPPORT_H_

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "conversion/big_integer.h"
-#include "conversion/decimal.h"
 #include "conversion/decimal_to_fraction.h"
+#include "conversion/limits.h"
 #include "conversion/lowest_terms.h"
 #include "conversion/split.h"
+#include "test_support.h"
 
 namespace {
 
@@ -93,17 +94,10 @@ LowestTerms schoolbook_in_lowest_terms(const DecimalExpansion& decimal) {
   if (!decimal.period.empty()) number += '(' + decimal.period + ')';
   EXPECT_TRUE(is_well_formed(number)) << number;
   std::string storage;
-  const Fraction fraction =
-      make_fraction(intero(number), antiperiodo(number), periodo(number), storage);
-  std::string numerator;
-  if (fraction.has_period) {
-    difference(fraction.val_tutto, fraction.val_sott,
-               [&](std::string_view piece) { numerator += piece; });
-  } else {
-    numerator = std::string(fraction.val_sott.digits);
-  }
+  const Fraction fraction = test_support::fraction_of(number, storage);
   const std::optional<LowestTerms> reduced =
-      lowest_terms(numerator, fraction.has_period ? decimal.period : "", fraction.val_denom);
+      lowest_terms(test_support::numerator_of(fraction), fraction.has_period ? decimal.period : "",
+                   fraction.val_denom);
   EXPECT_TRUE(reduced);
   return reduced.value_or(LowestTerms{});
 }
@@ -232,7 +226,9 @@ TEST(DecimalExpansion, StopsAtTheLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.numerator + "/" + c.denominator);
-    const DecimalExpansion decimal = decimal_expansion(c.numerator, c.denominator, c.most);
+    Limits limits;
+    limits.period_digits = c.most;
+    const DecimalExpansion decimal = decimal_expansion(c.numerator, c.denominator, limits);
     EXPECT_EQ(decimal.end, ExpansionEnd::kDigitLimit);
     EXPECT_EQ(decimal.integer, c.integer);
     EXPECT_EQ(decimal.antiperiod, c.antiperiod);
@@ -240,21 +236,26 @@ TEST(DecimalExpansion, StopsAtTheLimit) {
     EXPECT_EQ(decimal.period.substr(0, c.period_start.size()), c.period_start);
   }
   // A period that closes at the limit is whole.
-  EXPECT_EQ(decimal_expansion("1", "7", 6).end, ExpansionEnd::kProved);
+  Limits six;
+  six.period_digits = 6;
+  EXPECT_EQ(decimal_expansion("1", "7", six).end, ExpansionEnd::kProved);
+  EXPECT_EQ(decimal_expansion("1", std::string(6, '9') + "7", six).end, ExpansionEnd::kDigitLimit);
 }
 
-// Denominators too long to reduce share a long factor X = 10^m + 1 with the numerator: 1/28 and
-// 10/140, digit for digit.
+// Denominators too long to reduce, past a tenth of the size limit, share a long factor
+// X = 10^m + 1 with the numerator: 1/28 and 10/140, digit for digit.
 TEST(DecimalExpansion, LongDenominatorsThatAreNotReduced) {
-  const std::size_t m = kBigIntegerMostDigits / 10 + 1;
-  const DecimalExpansion by_28 = decimal_expansion("1" + std::string(m - 1, '0') + "1",
-                                                   "28" + std::string(m - 2, '0') + "28");
+  Limits limits;
+  limits.big_integer_digits = 1000;
+  const std::size_t m = limits.big_integer_digits / 10 + 1;
+  const DecimalExpansion by_28 = decimal_expansion(
+      "1" + std::string(m - 1, '0') + "1", "28" + std::string(m - 2, '0') + "28", limits);
   EXPECT_EQ(by_28.end, ExpansionEnd::kProved);
   EXPECT_EQ(by_28.integer, "0");
   EXPECT_EQ(by_28.antiperiod, "03");
   EXPECT_EQ(by_28.period, "571428");
-  const DecimalExpansion by_14 = decimal_expansion("10" + std::string(m - 1, '0') + "10",
-                                                   "140" + std::string(m - 2, '0') + "140");
+  const DecimalExpansion by_14 = decimal_expansion(
+      "10" + std::string(m - 1, '0') + "10", "140" + std::string(m - 2, '0') + "140", limits);
   EXPECT_EQ(by_14.end, ExpansionEnd::kProved);
   EXPECT_EQ(by_14.integer, "0");
   EXPECT_EQ(by_14.antiperiod, "0");
@@ -270,15 +271,69 @@ TEST(DecimalExpansion, ZeroDenominator) {
 }
 
 TEST(DecimalExpansion, Limits) {
-  // The long reciprocals come out whole, and the limit falls as the denominator grows.
+  // This build's limits: the long reciprocals come out whole, the limit falls as the
+  // denominator grows, and a denominator as long as a term may be still gets digits.
+  const Limits limits;
   EXPECT_GE(most_period_digits(8), 10'000'102u);
   EXPECT_GT(most_period_digits(100), most_period_digits(1000));
-  EXPECT_GT(most_period_digits(kBigIntegerMostDigits), 0u);
-  const std::string too_long(kBigIntegerMostDigits + 1, '7');
-  const DecimalExpansion decimal = decimal_expansion(too_long, "3" + std::string(20, '1'));
-  EXPECT_EQ(decimal.end, ExpansionEnd::kSizeLimit);
-  EXPECT_EQ(decimal.integer, "");
-  // A word denominator has no size limit: one pass over the numerator.
+  EXPECT_GT(most_period_digits(limits.big_integer_digits), 0u);
+  // A word denominator gets every period digit allowed, and a long one fewer as it grows.
+  Limits shrunk;
+  shrunk.period_digits = 1000;
+  EXPECT_EQ(most_period_digits(8, shrunk), 1000u);
+  EXPECT_EQ(most_period_digits(18, shrunk), 1000u);
+  shrunk.long_division_budget = 100 * (100 + shrunk.digit_overhead);
+  EXPECT_LE(most_period_digits(100, shrunk), 100u);
+  EXPECT_GT(most_period_digits(100, shrunk), most_period_digits(1000, shrunk));
+}
+
+// With the size limit shrunk to a hundred digits, a term or an antiperiod one digit over it
+// gives no digit at all, and one at it is computed; a word denominator has no size limit.
+TEST(DecimalExpansion, SizeLimit) {
+  Limits limits;
+  limits.big_integer_digits = 100;
+  // 3 10^99 / (3 10^20) is 10^79, and 3 / 10^99 has 99 digits behind the point.
+  const std::string long_denominator = "3" + std::string(20, '0');
+  const DecimalExpansion long_numerator =
+      decimal_expansion("3" + std::string(100, '0'), long_denominator, limits);
+  EXPECT_EQ(long_numerator.end, ExpansionEnd::kSizeLimit);
+  EXPECT_EQ(long_numerator.integer, "");
+  const DecimalExpansion at_numerator =
+      decimal_expansion("3" + std::string(99, '0'), long_denominator, limits);
+  EXPECT_EQ(at_numerator.end, ExpansionEnd::kProved);
+  EXPECT_EQ(at_numerator.integer, "1" + std::string(79, '0'));
+  EXPECT_EQ(at_numerator.antiperiod, "");
+  EXPECT_EQ(at_numerator.period, "");
+  const DecimalExpansion over_denominator =
+      decimal_expansion("3", "1" + std::string(100, '0'), limits);
+  EXPECT_EQ(over_denominator.end, ExpansionEnd::kSizeLimit);
+  EXPECT_EQ(over_denominator.integer, "");
+  const DecimalExpansion at_denominator =
+      decimal_expansion("3", "1" + std::string(99, '0'), limits);
+  EXPECT_EQ(at_denominator.end, ExpansionEnd::kProved);
+  EXPECT_EQ(at_denominator.integer, "0");
+  EXPECT_EQ(at_denominator.antiperiod, std::string(98, '0') + "3");
+  EXPECT_EQ(at_denominator.period, "");
+  // 1 / 2^101 has an antiperiod of 101 digits, 1 / 2^100 one of 100: 5^100 / 10^100.
+  const BigInteger two = 2;
+  const DecimalExpansion over_antiperiod =
+      decimal_expansion("1", decimal_digits(boost::multiprecision::pow(two, 101)), limits);
+  EXPECT_EQ(over_antiperiod.end, ExpansionEnd::kSizeLimit);
+  EXPECT_EQ(over_antiperiod.integer, "");
+  const DecimalExpansion at_antiperiod =
+      decimal_expansion("1", decimal_digits(boost::multiprecision::pow(two, 100)), limits);
+  EXPECT_EQ(at_antiperiod.end, ExpansionEnd::kProved);
+  EXPECT_EQ(at_antiperiod.integer, "0");
+  EXPECT_EQ(at_antiperiod.antiperiod, padded(boost::multiprecision::pow(BigInteger(5), 100), 100));
+  EXPECT_EQ(at_antiperiod.period, "");
+  // A word denominator: one pass over a numerator of any length.
+  const DecimalExpansion over_word = decimal_expansion("3" + std::string(100, '0'), "3", limits);
+  EXPECT_EQ(over_word.end, ExpansionEnd::kProved);
+  EXPECT_EQ(over_word.integer, "1" + std::string(100, '0'));
+  EXPECT_EQ(over_word.period, "");
+  // And by default: the same limit, this build's.
+  const std::string too_long(Limits{}.big_integer_digits + 1, '7');
+  EXPECT_EQ(decimal_expansion(too_long, "3" + std::string(20, '1')).end, ExpansionEnd::kSizeLimit);
   EXPECT_EQ(decimal_expansion(too_long, "7").end, ExpansionEnd::kProved);
 }
 

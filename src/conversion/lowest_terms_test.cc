@@ -6,10 +6,10 @@
 #include <string>
 
 #include "conversion/big_integer.h"
-#include "conversion/decimal.h"
-#include "conversion/word_arithmetic.h"
 #include "conversion/decimal_to_fraction.h"
-#include "conversion/split.h"
+#include "conversion/limits.h"
+#include "conversion/word_arithmetic.h"
+#include "test_support.h"
 
 namespace {
 
@@ -73,20 +73,53 @@ TEST(LowestTerms, WorkedCases) {
   }
 }
 
+// With the size limit shrunk to a hundred digits: a number one digit over it gives nothing
+// where a gcd of long numbers or a long antiperiod's twos and fives would be needed, and one at
+// it is reduced.
 TEST(LowestTerms, BeyondTheLimitGivesNothing) {
-  const std::string digits(kBigIntegerMostDigits + 1, '1');
-  EXPECT_FALSE(lowest_terms(digits, digits, {digits.size(), 0}));
-  EXPECT_FALSE(lowest_terms_of(digits, "3" + std::string(30, '0')));
-  EXPECT_FALSE(lowest_terms("1" + digits, "", {0, 30}));
+  Limits limits;
+  limits.big_integer_digits = 100;
+  const std::string over(101, '1');
+  const std::string at(100, '1');
+  // A long period: 1...1 over as many nines is 1/9.
+  EXPECT_FALSE(lowest_terms(over, over, {over.size(), 0}, limits));
+  const std::optional<LowestTerms> ninth = lowest_terms(at, at, {at.size(), 0}, limits);
+  ASSERT_TRUE(ninth);
+  EXPECT_EQ(ninth->numerator, "1");
+  EXPECT_EQ(ninth->denominator, "9");
+  EXPECT_EQ(ninth->divisor, at);
+  // A long numerator over a long antiperiod: 1...1 is odd and ends in no five.
+  EXPECT_FALSE(lowest_terms(over, "", {0, 30}, limits));
+  const std::optional<LowestTerms> over_tens = lowest_terms(at, "", {0, 30}, limits);
+  ASSERT_TRUE(over_tens);
+  EXPECT_EQ(over_tens->numerator, at);
+  EXPECT_EQ(over_tens->denominator, "1" + std::string(30, '0'));
+  EXPECT_EQ(over_tens->divisor, "1");
+  // An antiperiod longer than the limit: 5 / 10^100 is 1 / (2 10^99).
+  EXPECT_FALSE(lowest_terms("5", "", {0, 101}, limits));
+  const std::optional<LowestTerms> fifth = lowest_terms("5", "", {0, 100}, limits);
+  ASSERT_TRUE(fifth);
+  EXPECT_EQ(fifth->numerator, "1");
+  EXPECT_EQ(fifth->denominator, "2" + std::string(99, '0'));
+  EXPECT_EQ(fifth->divisor, "5");
+  // Two numbers: the digit sum of 1...1, a hundred, is no multiple of three.
+  EXPECT_FALSE(lowest_terms_of(over, "3" + std::string(30, '0'), limits));
+  const std::optional<LowestTerms> two = lowest_terms_of(at, "3" + std::string(30, '0'), limits);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->numerator, at);
+  EXPECT_EQ(two->denominator, "3" + std::string(30, '0'));
+  EXPECT_EQ(two->divisor, "1");
   // A short period and antiperiod divide a numerator of any length in one pass.
-  const std::optional<LowestTerms> long_numerator = lowest_terms("2" + digits + "0", "", {0, 1});
+  const std::optional<LowestTerms> long_numerator =
+      lowest_terms("2" + over + "0", "", {0, 1}, limits);
   ASSERT_TRUE(long_numerator);
-  EXPECT_EQ(long_numerator->numerator, "2" + digits);
+  EXPECT_EQ(long_numerator->numerator, "2" + over);
   EXPECT_EQ(long_numerator->denominator, "1");
   // So does a denominator that fits a word, given as such.
-  const std::optional<LowestTerms> over_six = lowest_terms_of(std::string(digits.size(), '3'), "6");
+  const std::optional<LowestTerms> over_six =
+      lowest_terms_of(std::string(over.size(), '3'), "6", limits);
   ASSERT_TRUE(over_six);
-  EXPECT_EQ(over_six->numerator, digits);
+  EXPECT_EQ(over_six->numerator, over);
   EXPECT_EQ(over_six->denominator, "2");
   EXPECT_EQ(over_six->divisor, "3");
 }
@@ -154,17 +187,9 @@ TEST(LowestTerms, EqualsTheSchoolbookFractionAndCannotBeReducedFurther) {
     }
     SCOPED_TRACE(number);
     std::string storage;
-    const Fraction fraction = make_fraction(intero(number), antiperiodo(number), periodo(number), storage);
-    std::string numerator;
-    if (fraction.has_period) {
-      difference(fraction.val_tutto, fraction.val_sott, [&](std::string_view piece) { numerator += piece; });
-    } else {
-      numerator = std::string(fraction.val_sott.digits);
-    }
-    if (numerator.empty()) numerator = "0";
-    const std::string period_digits = fraction.has_period
-        ? std::string(fraction.tutto.substr(fraction.tutto.size() - fraction.val_denom.nines))
-        : std::string();
+    const Fraction fraction = test_support::fraction_of(number, storage);
+    const std::string numerator = test_support::numerator_of(fraction);
+    const std::string period_digits = fraction.has_period ? std::string(fraction.period) : "";
     const std::optional<LowestTerms> reduced = lowest_terms(numerator, period_digits, fraction.val_denom);
     ASSERT_TRUE(reduced);
     const BigInteger n = big_integer(numerator);

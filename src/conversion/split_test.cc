@@ -33,6 +33,11 @@ const SplitCase kSplitCases[] = {
     {"+0.5", "0", "5", " "},
     {"+5.3", "+5", "3", " "},
     {" 5.3", " 5", "3", " "},
+    // Only a space and a tab are blanks ahead of the number: another control byte is a
+    // character that is not a digit.
+    {" \t-0.5", "-0", "5", " "},
+    {"\v5.3", "0", "3", " "},
+    {"\f-0.5", "0", "5", " "},
     {"5.3()", "5", "3", ""},
     {"5.3(", "5", "3", ""},
     {"5.3(4", "5", "3", "4"},
@@ -87,18 +92,24 @@ TEST(Split, NulAndHighBytesAreOrdinaryCharacters) {
 
 TEST(WellFormed, TheAskedFormAndItsLenientVariantsOnly) {
   for (const char* numero : {"5", "5.", ".5", "+5.3", "-5.(3)", "5.3(", "5.3(4", "5.3()", "",
-                             " 5.3", "5.34(567)", "0.(9)", "-", "+", ".", ".(", "\t-12.0(0)"}) {
+                             " 5.3", "5.34(567)", "0.(9)", "-", "+", ".", ".(", "\t-12.0(0)",
+                             " \t 5"}) {
     EXPECT_TRUE(is_well_formed(numero)) << '"' << numero << '"';
   }
   for (const char* numero : {"5.3.4", "5(3).2", "5.3(4)7", "5a.3", "a5.3", "abc", "0x5.1", "5,3",
                              "1e5", "5(3)", "--5", "5 .3", "5.3 ", "(3)", "5.3)", "5.3(4))",
-                             "5.3((4)", "+-5", "- 5", ")"}) {
+                             "5.3((4)", "+-5", "- 5", ")", "\v5", "5\f", "\n5", "\r5", " \v5",
+                             "5.3\n"}) {
     EXPECT_FALSE(is_well_formed(numero)) << '"' << numero << '"';
   }
 }
 
-TEST(NumberText, DropsTrailingWhiteSpaceOnly) {
-  EXPECT_EQ(number_text("5.3 \t\v\f"), "5.3");
+// Blanks are a space and a tab: any other control byte is a character of the number.
+TEST(NumberText, DropsTrailingBlanksOnly) {
+  EXPECT_EQ(number_text("5.3 \t \t"), "5.3");
+  EXPECT_EQ(number_text("5.3 \v"), "5.3 \v");
+  EXPECT_EQ(number_text("5.3\f \t"), "5.3\f");
+  EXPECT_EQ(number_text("5.3\r\n"), "5.3\r\n");
   EXPECT_EQ(number_text("  5.3"), "  5.3");
   EXPECT_EQ(number_text(" 5 .3 "), " 5 .3");
   EXPECT_EQ(number_text("   "), "");

@@ -1,57 +1,14 @@
-#include "conversion/decimal.h"
+#include "conversion/subtraction.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "conversion/scanning.h"
 #include "test_support.h"
 
 namespace {
-
-struct ValueCase {
-  std::string text;
-  bool negative;
-  std::string digits;
-};
-
-const ValueCase kValueCases[] = {
-    {"", false, ""},
-    {"0", false, ""},
-    {"000", false, ""},
-    {"-0", false, ""},
-    {"-000", false, ""},
-    {"+0", false, ""},
-    {"42", false, "42"},
-    {"0042", false, "42"},
-    {"-0042", true, "42"},
-    {"-001", true, "1"},
-    {"+7", false, "7"},
-    {" \t\n\v\f\r-12", true, "12"},
-    {"12abc", false, "12"},
-    {"12 34", false, "12"},
-    {"1.5", false, "1"},
-    {"5(3)", false, "5"},
-    {"abc", false, ""},
-    {"0x1A", false, ""},
-    {"--5", false, ""},
-    {"+-5", false, ""},
-    {"- 5", false, ""},
-    {" ", false, ""},
-    {"2147483648", false, "2147483648"},
-    {"-2147483649", true, "2147483649"},
-    {"000000000000000000000000000000001", false, "1"},
-    {"123456789012345678901234567890", false, "123456789012345678901234567890"},
-};
-
-TEST(DecimalView, ReadsSignAndEveryDigit) {
-  for (const ValueCase& c : kValueCases) {
-    SCOPED_TRACE('"' + c.text + '"');
-    const DecimalView value = parse_decimal(c.text);
-    EXPECT_EQ(value.negative, c.negative);
-    EXPECT_EQ(value.digits, c.digits);
-  }
-}
 
 // A long run of digits is scanned 64 and 8 bytes a step: its end is found wherever it falls
 // against those steps, for every character that is not a digit, and from any start.
@@ -79,10 +36,19 @@ TEST(SkipZeros, FindsTheFirstOtherCharacter) {
   EXPECT_EQ(skip_zeros("000", 0), 3u);
 }
 
-std::string difference_of(const std::string& whole, const std::string& head,
-                          std::size_t* pieces = nullptr) {
+// Only a space and a tab are blanks: every other control byte is a character of the text.
+TEST(SkipBlanks, SpacesAndTabsOnly) {
+  EXPECT_EQ(skip_blanks(" \t \t5", 0), 4u);
+  EXPECT_EQ(skip_blanks("5  ", 1), 3u);
+  EXPECT_EQ(skip_blanks("", 0), 0u);
+  for (char other : {'\n', '\v', '\f', '\r', '\0', '5', '-'}) {
+    EXPECT_EQ(skip_blanks(std::string(" \t") + other + " ", 0), 2u) << int(other);
+  }
+}
+
+std::string difference_of(DecimalView whole, DecimalView head, std::size_t* pieces = nullptr) {
   std::string text;
-  difference(parse_decimal(whole), parse_decimal(head), [&](std::string_view piece) {
+  difference(whole, head, [&](std::string_view piece) {
     EXPECT_FALSE(piece.empty());
     text.append(piece);
     if (pieces != nullptr) ++*pieces;
@@ -90,36 +56,43 @@ std::string difference_of(const std::string& whole, const std::string& head,
   return text;
 }
 
+// `value` as its sign and digits, for the messages.
+std::string text_of(DecimalView value) {
+  return (value.negative ? "-" : "") + std::string(is_zero(value) ? "0" : value.digits);
+}
+
 struct DifferenceCase {
-  std::string whole;
-  std::string head;
+  DecimalView whole;
+  DecimalView head;
   std::string difference;
 };
 
 // The head is the whole with digits taken off the end, as the fraction's two numbers are.
 const DifferenceCase kDifferenceCases[] = {
-    {"0", "0", "0"},
-    {"3", "0", "3"},
-    {"-3", "-0", "-3"},
-    {"123", "12", "111"},
-    {"13", "1", "12"},
-    {"-53", "-5", "-48"},
-    {"999", "99", "900"},
-    {"1000", "100", "900"},
-    {"100", "10", "90"},
-    {"10", "1", "9"},
-    {"1", "", "1"},
-    {"0003", "000", "3"},
-    {"534567", "534", "534033"},
-    {"1234567890123456789053", "123456789012345678905", "1111111101111111110148"},
-    {"100000000000000000000000", "10000000000000000000000", "90000000000000000000000"},
-    {"111111111111111111111111111111", "11111111111111111111111111111",
+    {{false, ""}, {false, ""}, "0"},
+    {{false, "3"}, {false, ""}, "3"},
+    {{true, "3"}, {false, ""}, "-3"},
+    {{false, "123"}, {false, "12"}, "111"},
+    {{false, "13"}, {false, "1"}, "12"},
+    {{true, "53"}, {true, "5"}, "-48"},
+    {{false, "999"}, {false, "99"}, "900"},
+    {{false, "1000"}, {false, "100"}, "900"},
+    {{false, "100"}, {false, "10"}, "90"},
+    {{false, "10"}, {false, "1"}, "9"},
+    {{false, "1"}, {false, ""}, "1"},
+    {{false, "534567"}, {false, "534"}, "534033"},
+    {{false, "1234567890123456789053"}, {false, "123456789012345678905"},
+     "1111111101111111110148"},
+    {{false, "100000000000000000000000"}, {false, "10000000000000000000000"},
+     "90000000000000000000000"},
+    {{false, "111111111111111111111111111111"}, {false, "11111111111111111111111111111"},
      "100000000000000000000000000000"},
 };
 
 TEST(Difference, IsExactForTheFractionsNumbers) {
   for (const DifferenceCase& c : kDifferenceCases) {
-    EXPECT_EQ(difference_of(c.whole, c.head), c.difference) << c.whole << " - " << c.head;
+    EXPECT_EQ(difference_of(c.whole, c.head), c.difference)
+        << text_of(c.whole) << " - " << text_of(c.head);
   }
 }
 
@@ -127,11 +100,13 @@ TEST(Difference, OfAMillionDigitsBorrowsAllTheWay) {
   // 10^1000000 - 10^999999 is nine followed by 999,999 zeros; 10^1000000 - 1 borrows all the
   // way, across every piece, and loses its leading digit.
   const std::string power = "1" + std::string(1000000, '0');
+  const DecimalView whole{false, power};
   std::size_t pieces = 0;
-  EXPECT_EQ(difference_of(power, power.substr(0, 1000000), &pieces), "9" + std::string(999999, '0'));
+  EXPECT_EQ(difference_of(whole, {false, whole.digits.substr(0, 1000000)}, &pieces),
+            "9" + std::string(999999, '0'));
   EXPECT_GT(pieces, 10u);
-  EXPECT_EQ(difference_of(power, "1"), std::string(1000000, '9'));
-  EXPECT_EQ(difference_of("-" + power, "-1"), "-" + std::string(1000000, '9'));
+  EXPECT_EQ(difference_of(whole, {false, "1"}), std::string(1000000, '9'));
+  EXPECT_EQ(difference_of({true, power}, {true, "1"}), "-" + std::string(1000000, '9'));
 }
 
 // Long results cross the edges of the pieces they go out in: borrows that run across an edge,
@@ -141,24 +116,36 @@ TEST(Difference, AcrossThePiecesOfALongResult) {
   for (std::size_t size : {piece - 1, piece, piece + 1, 2 * piece, 3 * piece + 5}) {
     SCOPED_TRACE(size);
     const std::string power = "1" + std::string(size, '0');  // 10^size
-    EXPECT_EQ(difference_of(power, power.substr(0, size)), "9" + std::string(size - 1, '0'));
-    EXPECT_EQ(difference_of(power + "0", power), "9" + std::string(size, '0'));
+    const std::string power_ten = power + "0";               // 10^(size + 1)
+    EXPECT_EQ(difference_of({false, power}, {false, std::string_view(power).substr(0, size)}),
+              "9" + std::string(size - 1, '0'));
+    EXPECT_EQ(difference_of({false, power_ten}, {false, power}), "9" + std::string(size, '0'));
     // 10^size + 5 - 6: a borrow from the last digit through every zero.
-    EXPECT_EQ(difference_of("1" + std::string(size - 1, '0') + "5", "6"), std::string(size, '9'));
+    const std::string plus_five = "1" + std::string(size - 1, '0') + "5";
+    EXPECT_EQ(difference_of({false, plus_five}, {false, "6"}), std::string(size, '9'));
     // Equal but for the last digit: every piece but the last is zeros.
-    EXPECT_EQ(difference_of(std::string(size, '7') + "5", std::string(size, '7') + "0"), "5");
-    EXPECT_EQ(difference_of("-" + std::string(size, '7') + "5", "-" + std::string(size, '7') + "5"),
-              "0");
+    const std::string sevens_five = std::string(size, '7') + "5";
+    const std::string sevens_zero = std::string(size, '7') + "0";
+    EXPECT_EQ(difference_of({false, sevens_five}, {false, sevens_zero}), "5");
+    EXPECT_EQ(difference_of({true, sevens_five}, {true, sevens_five}), "0");
   }
 }
 
 // Checks differences of random numbers modulo a prime, a route that shares nothing with the
 // digit-by-digit subtraction: lengths around multiples of eight exercise the word-wide steps and
 // their edges.
-std::uint64_t modulo(const std::string& text, std::uint64_t prime) {
-  const DecimalView value = parse_decimal(text);
+std::uint64_t modulo(DecimalView value, std::uint64_t prime) {
   const std::uint64_t rest = test_support::modulo(value.digits, prime);
   return value.negative ? (prime - rest) % prime : rest;
+}
+
+// Whether `text` is in plain decimal: "0", or digits without leading zeros with or without a
+// "-" ahead.
+bool is_plain_decimal(std::string_view text) {
+  if (text == "0") return true;
+  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+  return !text.empty() && text[0] != '0' &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 TEST(Difference, AgreesWithArithmeticModuloAPrime) {
@@ -169,21 +156,26 @@ TEST(Difference, AgreesWithArithmeticModuloAPrime) {
     return (state >> 33) % n;
   };
   for (int round = 0; round < 20100; ++round) {
-    std::string whole = random(3) == 0 ? "-" : "";
+    const bool negative = random(3) == 0;
+    std::string digits;
     // Short numbers, then a hundred that span several of the 64 KiB pieces a result goes out in.
     const std::uint64_t length = round < 20000 ? random(40) : 65536 * random(4) + random(64);
     for (std::uint64_t k = length; k > 0; --k) {
       // Runs of nines and zeros make long borrows.
       const std::uint64_t kind = random(4);
-      whole += static_cast<char>(kind == 0 ? '9' : kind == 1 ? '0' : '0' + random(10));
+      digits += static_cast<char>(kind == 0 ? '9' : kind == 1 ? '0' : '0' + random(10));
     }
-    const std::string head = whole.substr(0, random(whole.size() + 1));
+    digits.erase(0, digits.find_first_not_of('0'));
+    const DecimalView whole{negative && !digits.empty(), digits};
+    const std::string_view head_digits = whole.digits.substr(0, random(digits.size() + 1));
+    const DecimalView head{negative && !head_digits.empty(), head_digits};
     const std::string d = difference_of(whole, head);
-    const DecimalView value = parse_decimal(d);
-    ASSERT_EQ(d, is_zero(value) ? "0" : (value.negative ? "-" : "") + std::string(value.digits))
-        << "not in plain decimal: " << d;
-    ASSERT_EQ(modulo(d, kPrime), (modulo(whole, kPrime) + kPrime - modulo(head, kPrime)) % kPrime)
-        << whole << " - " << head << " = " << d;
+    ASSERT_TRUE(is_plain_decimal(d)) << "not in plain decimal: " << d;
+    const bool below_zero = d[0] == '-';
+    const DecimalView result{below_zero, std::string_view(d).substr(below_zero ? 1 : 0)};
+    ASSERT_EQ(modulo(result, kPrime),
+              (modulo(whole, kPrime) + kPrime - modulo(head, kPrime)) % kPrime)
+        << text_of(whole) << " - " << text_of(head) << " = " << d;
   }
 }
 
