@@ -90,19 +90,21 @@ TEST(AnswerDisplay, LongAnswersAreCounted) {
   Limits limits;
   limits.typeset_characters = 10;
   limits.spoken_characters = 60;
-  std::string line = "0.(" + std::string(20, '3') + ")";
+  // 70 characters; each answer is given a copy of its own, since a long number is joined in place.
+  const std::string number = "0.(" + std::string(66, '3') + ")";
+  std::string line = number;
   const Answer answer = compute_answer(&line[0], line.size(), kPlain, limits);
   ChainDisplay display;
   show_formulas(display, answer);
   EXPECT_EQ(display.shown, "");
-  EXPECT_EQ(spoken_summary(answer), "Risposta pronta per un numero di 25 caratteri: il testo intero è nel dialogo.");
-  std::string reduced_line = line;
+  EXPECT_EQ(spoken_summary(answer), "Risposta pronta per un numero di 70 caratteri: il testo intero è nel dialogo.");
+  std::string reduced_line = number;
   const Answer reduced = compute_answer(&reduced_line[0], reduced_line.size(), kReduce, limits);
-  EXPECT_EQ(spoken_summary(reduced), "Risposta pronta per un numero di 25 caratteri: Ridotta ai minimi termini = 1/3. Il testo intero è nel dialogo.");
+  EXPECT_EQ(spoken_summary(reduced), "Risposta pronta per un numero di 70 caratteri: Ridotta ai minimi termini = 1/3. Il testo intero è nel dialogo.");
   limits.typeset_characters = 500;
-  std::string counted_line = line;
+  std::string counted_line = number;
   const Answer counted = compute_answer(&counted_line[0], counted_line.size(), kPlain, limits);
-  EXPECT_EQ(spoken_summary(counted), "Frazione generatrice di un numero di 25 caratteri: numeratore di 20 cifre, denominatore di 20 cifre: il testo intero è nel dialogo.");
+  EXPECT_EQ(spoken_summary(counted), "Frazione generatrice di un numero di 70 caratteri: numeratore di 66 cifre, denominatore di 66 cifre: il testo intero è nel dialogo.");
 }
 
 }  // namespace
