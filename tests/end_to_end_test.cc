@@ -304,9 +304,10 @@ TEST(OutOfMemory, WhatWasWrittenGoesOutThenOneLineSaysWhy) {
   EXPECT_TRUE(whole.compare(0, result.out.size(), result.out) == 0) << "not the start of the session";
 }
 
-// Memory that runs out inside GNU MP, as -r reduces 0.77...7(3) with ten million sevens once its
-// fraction is written: GNU MP cannot be unwound through, and the program ends there, with the
-// fraction line written out and the one line on standard error.
+// Memory that runs out inside GNU MP, as -r reduces 0.77...7(3) with ten million sevens: GNU MP
+// cannot be unwound through, and the program ends there, with what was written out and the one
+// line on standard error. The answer is computed whole before it is shown, so what was written is
+// the start of the session up to the answer at most, and never a wrong line.
 TEST(OutOfMemory, InsideTheBigIntegersOneLineSaysWhy) {
   if (runs_wrapped()) GTEST_SKIP() << "the memory limit leaves a wrapper no room";
   if (std::string(FRAZIONE_BIG_INTEGER_IN_USE) != "gmp") {
@@ -326,8 +327,10 @@ TEST(OutOfMemory, InsideTheBigIntegersOneLineSaysWhy) {
                                "\nPeriodo : 3\n\nFrazione generatrice = (" + sevens + "3-" +
                                sevens + ")/9" + zeros + " = 6" + std::string(n - 1, '9') + "6/9" +
                                zeros;
-  EXPECT_EQ(result.out.size(), fraction.size());
-  EXPECT_TRUE(result.out == fraction) << "not the answer up to its fraction line";
+  const std::string asked = kInstructions + kPrompt + "\n";
+  ASSERT_GE(result.out.size(), asked.size());
+  ASSERT_LE(result.out.size(), fraction.size());
+  EXPECT_TRUE(fraction.compare(0, result.out.size(), result.out) == 0) << "not the start of the answer";
 }
 
 // Memory so short that the program cannot even set up its console, under every limit from too
