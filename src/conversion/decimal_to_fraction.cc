@@ -17,8 +17,9 @@ void set_components(Fraction& fraction, std::string_view text, const NumberShape
                     std::size_t antiper, std::size_t antiper_size, std::size_t period,
                     std::size_t period_size) {
   fraction.integer = intero(text, shape);
-  fraction.antiper = shape.dot != NumberShape::kAbsent ? text.substr(antiper, antiper_size) : kVuoto;
-  fraction.period = shape.open != NumberShape::kAbsent ? text.substr(period, period_size) : kVuoto;
+  // The places are the shape's, inside the text: no check of them is needed.
+  fraction.antiper = shape.dot != NumberShape::kAbsent ? std::string_view(text.data() + antiper, antiper_size) : kVuoto;
+  fraction.period = shape.open != NumberShape::kAbsent ? std::string_view(text.data() + period, period_size) : kVuoto;
 }
 
 std::size_t antiper_size_of(const NumberShape& shape) {
@@ -68,6 +69,11 @@ Denominator denominatore(std::size_t antiperiod_digits, std::size_t period_digit
 // integer digits stand in its place: the same value, read the same way.
 Fraction fraction_in_place(char* numero, const NumberShape& shape) {
   Fraction fraction;
+  fraction_in_place(numero, shape, fraction);
+  return fraction;
+}
+
+void fraction_in_place(char* numero, const NumberShape& shape, Fraction& fraction) {
   const std::size_t antiper_size = antiper_size_of(shape);
   const std::size_t period_size = period_size_of(shape);
   std::size_t sott_size = shape.size;
@@ -87,18 +93,15 @@ Fraction fraction_in_place(char* numero, const NumberShape& shape) {
   // and sott, being the start of tutto, has tutto's digits up to its own end.
   const std::string_view tutto(numero, tutto_size);
   const std::size_t first = skip_zeros(tutto, shape.integer_digits);
-  fraction.val_tutto.digits = tutto.substr(first);
-  fraction.val_tutto.negative = shape.negative && !fraction.val_tutto.is_zero();
-  fraction.val_sott.digits = tutto.substr(first, sott_size > first ? sott_size - first : 0);
-  fraction.val_sott.negative = shape.negative && !fraction.val_sott.is_zero();
+  const std::string_view tutto_digits = tutto.substr(first);
+  const std::string_view sott_digits = tutto.substr(first, sott_size > first ? sott_size - first : 0);
+  fraction.val_tutto = {shape.negative && !tutto_digits.empty(), tutto_digits, 0, false};
+  fraction.val_sott = {shape.negative && !sott_digits.empty(), sott_digits, 0, false};
   set_components(fraction, tutto, shape, shape.dot, antiper_size, sott_size, period_size);
-  return fraction;
 }
 
-Fraction generating_fraction(char* numero, const NumberShape& shape) {
-  Fraction fraction;
-  if (short_fraction({numero, shape.size}, shape, fraction)) return fraction;
-  return fraction_in_place(numero, shape);
+void generating_fraction(char* numero, const NumberShape& shape, Fraction& fraction) {
+  if (!short_fraction({numero, shape.size}, shape, fraction)) fraction_in_place(numero, shape, fraction);
 }
 
 void write_numerator(const Fraction& fraction, const PieceWriter& write) {

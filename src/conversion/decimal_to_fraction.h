@@ -14,12 +14,13 @@
 
 /// A whole number of a fraction: its sign, and its magnitude either as the digits it views in the
 /// number text, without leading zeros, or, for a short number, in a machine word. Zero is never
-/// negative.
+/// negative. Made by `generating_fraction`, which sets every field: the many short numbers are not
+/// cleared first.
 struct Term {
-  bool negative = false;
+  bool negative;
   std::string_view digits;  ///< the magnitude, unless `in_word`
-  std::uint64_t word = 0;   ///< the magnitude, when `in_word`
-  bool in_word = false;
+  std::uint64_t word;       ///< the magnitude, when `in_word`
+  bool in_word;
   bool is_zero() const { return in_word ? word == 0 : digits.empty(); }
 };
 
@@ -40,7 +41,8 @@ Denominator denominatore(std::size_t antiperiod_digits, std::size_t period_digit
 
 /// A well-formed number's generating fraction, (val_tutto - val_sott) / val_denom with a period
 /// and val_sott / val_denom without one, with the three components it was built from. Every view
-/// is into the number text, as it stands once the fraction is made, or a constant text.
+/// is into the number text, as it stands once the fraction is made, or a constant text. Every
+/// field is set by `generating_fraction` and `fraction_in_place`, and by nothing else.
 struct Fraction {
   std::string_view integer;  ///< the integer text, as `intero` gives it
   std::string_view antiper;  ///< the antiperiod text, as `antiperiodo` gives it
@@ -48,7 +50,7 @@ struct Fraction {
   Term val_tutto;            ///< the value of the integer, antiperiod and period digits joined
   Term val_sott;             ///< the value of the integer and antiperiod digits joined
   Denominator val_denom;
-  bool has_period = false;   ///< whether the period is present: typed, and not all zeros
+  bool has_period;           ///< whether the period is present: typed, and not all zeros
 };
 
 /// The fraction of the well-formed number text at `numero`, whose shape is `shape`. A number of at
@@ -56,11 +58,19 @@ struct Fraction {
 /// digits joined in place: the antiperiod's digits move over the "." and the period's over the
 /// "(", so that no copy of a long number is made and no digit is read again but the leading
 /// zeros; its text is changed from its "." on.
-Fraction generating_fraction(char* numero, const NumberShape& shape);
+/// The fraction is made where it is kept, in `fraction`: a short number's answer costs a few
+/// stores more for every copy.
+void generating_fraction(char* numero, const NumberShape& shape, Fraction& fraction);
+inline Fraction generating_fraction(char* numero, const NumberShape& shape) {
+  Fraction fraction;
+  generating_fraction(numero, shape, fraction);
+  return fraction;
+}
 
 /// The same fraction always by joining the digits in place, as a long number is read: for
 /// checking the short route against it.
 Fraction fraction_in_place(char* numero, const NumberShape& shape);
+void fraction_in_place(char* numero, const NumberShape& shape, Fraction& fraction);
 
 /// The numerator of `fraction` in plain decimal, a "-" ahead of a negative one and "0" for zero,
 /// handed to `write` in pieces, so that one of millions of digits is never held whole.

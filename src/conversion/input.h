@@ -37,10 +37,10 @@ struct Input {
 /// number broke; sets its kind and parts where it is.
 void read_fraction(Input& input);
 
-/// What `line` is, in one scan of it. The result views `line`. Inline, so that the many short
-/// numbers are read where their answer is made.
-inline Input read_input(std::string_view line) {
-  Input input;
+/// What `line` is, in one scan of it, read into `input`, which is as made (its kind malformed,
+/// no fraction) and views `line` then. Inline, and in place, so that the many short numbers are
+/// read where their answer is made and kept.
+inline void read_input(std::string_view line, Input& input) {
   input.text = number_text(line);
   input.shape = read_shape(input.text);
   if (input.shape.well_formed) {
@@ -48,6 +48,11 @@ inline Input read_input(std::string_view line) {
   } else {
     read_fraction(input);
   }
+}
+
+inline Input read_input(std::string_view line) {
+  Input input;
+  read_input(line, input);
   return input;
 }
 

@@ -19,7 +19,8 @@ void answer_number(Answer& answer, char* line) {
   const std::size_t integer_end = shape.dot != NumberShape::kAbsent ? shape.dot : shape.size;
   // The text ahead of the "." is never moved by the join.
   answer.number.typed_integer = text.substr(shape.start, integer_end - shape.start);
-  const Fraction& fraction = answer.number.fraction = generating_fraction(line, shape);
+  Fraction& fraction = answer.number.fraction;
+  generating_fraction(line, shape, fraction);
   if (!answer.options.reduce) return;
   std::string numerator;
   write_numerator(fraction, [&numerator](std::string_view piece) { numerator += piece; });
@@ -81,7 +82,7 @@ __attribute__((flatten))
 Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const Limits& limits) {
   Answer answer(limits);
   answer.line = std::string_view(line, size);
-  answer.input = read_input(answer.line);
+  read_input(answer.line, answer.input);
   answer.options = options;
   if (answer.input.kind == InputKind::kNumber) answer_number(answer, line);
   if (answer.input.kind == InputKind::kFraction) answer_fraction(answer);

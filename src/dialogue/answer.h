@@ -56,6 +56,9 @@ struct Answer {
   Reduction reduction = Reduction::kNotAsked;
   std::optional<LowestTerms> reduced;    ///< with `Reduction::kFound`
 
+  // A number's fraction is left for `compute_answer` to set in full: clearing it first would
+  // cost every short number more than reading it.
+  // cppcheck-suppress uninitMemberVar
   explicit Answer(const Limits& computed_within) : limits(computed_within) {}
 
   InputKind kind() const { return input.kind; }

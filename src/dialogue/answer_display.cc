@@ -188,7 +188,7 @@ std::string spoken_summary(const Answer& answer) {
     if (script_length(said) + 1 <= most) return said + std::string(texts::kSpokenEnd);
     return counted + std::string(texts::kSpokenCountsEnd);
   }
-  const std::string last = last_answer_line(answer, most);
+  std::string last = last_answer_line(answer, most);
   if (!last.empty() && script_length(typed) <= most) return last;
   const std::string what = fill(texts::kSpokenLongAnswer, {typed_length});
   if (!last.empty()) return fill(texts::kSpokenLongAnswerWithLine, {what, last});
