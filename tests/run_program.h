@@ -28,6 +28,8 @@ struct RunOptions {
   /// goes away with bytes of the child's unread: the child's read after the input fails
   /// (ECONNRESET) rather than meeting the end.
   bool input_fails_at_end = false;
+  /// Variables added to the child's environment, as NAME=VALUE.
+  std::vector<std::string> environment;
 };
 
 struct RunResult {

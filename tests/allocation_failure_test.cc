@@ -1,0 +1,204 @@
+// The built program with each of its requests for memory failing in turn, through a preloaded
+// allocator that refuses the one it is told to (failing_allocation.cc): whichever request
+// fails, the program either says that memory ran out, in one line on standard error with the
+// status 1 after a part of its answer, or gives its whole answer. Never a crash, an abort or
+// another line.
+//
+// Usage: allocation_failure_tests ALLOCATOR PROGRAM
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "expected.h"
+#include "run_program.h"
+
+namespace {
+
+using expected::kInstructions;
+using expected::kMenu;
+using expected::kPrompt;
+
+std::string allocator_library;
+std::string program;
+
+// A number and a fraction that machine words answer, and a long one of each, whose lowest terms
+// and decimal take GNU MP's gcd and division.
+const std::string kOnes(30, '1'), kSevens(20, '7'), kThrees(30, '3');
+const std::string kLongNumber = "0." + kOnes + "(" + kSevens + ")";
+const std::string kLongFraction = "1/" + kThrees;
+const std::string kPeriodOfTheLongFraction = std::string(29, '0') + "3";
+
+// The three component lines and the line below them, with -r and -s.
+const std::string kAnswers[] = {
+    "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\n"
+    "Frazione generatrice = (534567-534)/99900 = 534033/99900\n"
+    "Ridotta ai minimi termini = 19779/3700\n\n"
+    "Numeratore: 534567 - 534, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
+    "meno quello scritto con le cifre prima del periodo.\n"
+    "Denominatore: 99900, un 9 per ogni cifra del periodo (3 cifre) seguito da uno 0 per ogni "
+    "cifra dell'antiperiodo (2 cifre).\n"
+    "Infatti: 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567). I due risultati "
+    "hanno lo stesso periodo, che nella sottrazione si cancella: (100000 - 100) x 5.34(567) = "
+    "534567 - 534, cioe' 99900 x 5.34(567) = 534033.\n"
+    "Ridotta: numeratore e denominatore divisi per 27, il loro massimo comune divisore.",
+
+    "Intero : 0\nAntiperiodo : 58\nPeriodo : 3\n\n"
+    "Numero decimale = 7/12 = 0.58(3)\n"
+    "Ridotta ai minimi termini = 7/12\n\n"
+    "Semplificazione: 7/12 e' gia' ridotta ai minimi termini. Si calcola 7 : 12.\n"
+    "Antiperiodo: nel denominatore 12 il fattore 2 compare 2 volte e il fattore 5 non compare "
+    "mai; l'antiperiodo ha tante cifre quante ne indica il maggiore tra 2 e 0: 2 cifre, 58.\n"
+    "Periodo: tolti i fattori 2 e 5 dal denominatore resta 3 (non 1), quindi la divisione non "
+    "finisce mai. I resti della divisione per 12 sono numeri da 1 a 11, quindi prima o poi un resto "
+    "si ripete e da quel punto si ripetono anche le cifre: il periodo ha 1 cifra, 3.",
+
+    // 11...1 77...7 - 11...1 = 11...1 00...0 66...6, twenty ones, ten zeros and twenty sixes;
+    // with the denominator of twenty nines and thirty zeros its gcd is twenty twos.
+    "Intero : 0\nAntiperiodo : " + kOnes + "\nPeriodo : " + kSevens + "\n\n" +
+        "Frazione generatrice = (" + kOnes + kSevens + "-" + kOnes + ")/" +
+        std::string(20, '9') + std::string(30, '0') + " = " + std::string(20, '1') +
+        std::string(10, '0') + std::string(20, '6') + "/" + std::string(20, '9') +
+        std::string(30, '0') + "\n" + "Ridotta ai minimi termini = 5" + std::string(28, '0') +
+        "3/45" + std::string(29, '0') + "\n\n" +
+        "Numeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno quello "
+        "scritto con le cifre prima del periodo.\n"
+        "Denominatore: un 9 per ogni cifra del periodo (20 cifre) seguito da uno 0 per ogni cifra "
+        "dell'antiperiodo (30 cifre).\n"
+        "Infatti: moltiplicando il numero per un 1 seguito da 50 zeri (30 + 20, le cifre di "
+        "antiperiodo e periodo) e per un 1 seguito da 30 zeri si ottengono due numeri con lo "
+        "stesso periodo, che nella sottrazione si cancella: cosi' il numero moltiplicato per il "
+        "denominatore da' il numeratore.\n"
+        "Ridotta: numeratore e denominatore divisi per " + std::string(20, '2') +
+        ", il loro massimo comune divisore.",
+
+    // 1/33...3 = 3/99...9, thirty threes and thirty nines.
+    "Intero : 0\nAntiperiodo : \nPeriodo : " + kPeriodOfTheLongFraction + "\n\n" +
+        "Numero decimale = " + kLongFraction + " = 0.(" + kPeriodOfTheLongFraction + ")\n" +
+        "Ridotta ai minimi termini = " + kLongFraction + "\n\n" +
+        "Semplificazione: numeratore e denominatore si riducono ai minimi termini, poi si divide "
+        "il numeratore per il denominatore.\n"
+        "Antiperiodo: ha tante cifre quante ne indica il maggiore tra quante volte il fattore 2 e "
+        "quante volte il fattore 5 compaiono nel denominatore ridotto (0 cifre).\n"
+        "Periodo: la divisione non finisce mai; i resti sono numeri minori del denominatore, "
+        "quindi prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: il "
+        "periodo ha 30 cifre, " + kPeriodOfTheLongFraction + ".",
+};
+
+std::string dialogue_of_all() {
+  std::string output;
+  for (const std::string& answer : kAnswers) {
+    output += kInstructions;
+    output += kPrompt;
+    output += "\n";
+    output += answer;
+    output += kMenu;
+  }
+  return output;
+}
+
+std::string arguments_of_all() {
+  std::string output;
+  for (const std::string& answer : kAnswers) {
+    if (!output.empty()) output += "\n";
+    output += answer;
+    output += "\n";
+  }
+  return output;
+}
+
+struct Session {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string output;
+};
+
+const Session kSessions[] = {
+    {"the dialogue",
+     {"-rs"},
+     "5.34(567)\n 7/12\n " + kLongNumber + "\n " + kLongFraction + "\nq",
+     dialogue_of_all()},
+    {"the command line", {"-rs", "5.34(567)", "7/12", kLongNumber, kLongFraction}, "", arguments_of_all()},
+};
+
+RunResult run_failing(const Session& session, const std::string& setting) {
+  std::vector<std::string> command = {program};
+  command.insert(command.end(), session.arguments.begin(), session.arguments.end());
+  RunOptions options;
+  options.environment = {"LD_PRELOAD=" + allocator_library, "FRAZIONE_FAIL_ALLOCATION=" + setting};
+  return run_program(command, session.input, options);
+}
+
+// Whether the program runs under AddressSanitizer, whose own allocator the preloaded one would
+// stand in front of.
+bool under_address_sanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return false;
+}
+
+// Each request for memory of a whole session refused in turn: `refusing` gives the allocator's
+// setting for the n-th request.
+void refuse_each_request(const std::function<std::string(unsigned long)>& refusing) {
+  for (const Session& session : kSessions) {
+    SCOPED_TRACE(session.name);
+    const RunResult counted = run_failing(session, "count");
+    ASSERT_EQ(counted.exit_status, 0);
+    ASSERT_EQ(counted.out, session.output);
+    // The allocator's count alone, which says that it stood in front of the C library's.
+    ASSERT_TRUE(counted.err.size() > 1 && counted.err.back() == '\n' &&
+                counted.err.find_first_not_of("0123456789\n") == std::string::npos)
+        << counted.err;
+    const unsigned long requests = std::stoul(counted.err);
+    for (unsigned long n = 1; n <= requests; ++n) {
+      const std::string setting = refusing(n);
+      SCOPED_TRACE("request " + setting + " of " + std::to_string(requests));
+      const RunResult result = run_failing(session, setting);
+      ASSERT_EQ(result.signal, 0) << result.err;
+      if (result.exit_status == 0) {
+        EXPECT_EQ(result.out, session.output);
+        EXPECT_EQ(result.err, "");
+      } else {
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.err, "frazione: memoria esaurita\n");
+        EXPECT_TRUE(session.output.compare(0, result.out.size(), result.out) == 0)
+            << "not the start of the answer: " << result.out;
+      }
+    }
+  }
+}
+
+TEST(AllocationFailure, EachRequestRefusedAlone) {
+  if (under_address_sanitizer()) GTEST_SKIP() << "the sanitizer's allocator takes every request";
+  refuse_each_request([](unsigned long n) { return std::to_string(n); });
+}
+
+// Memory that stays short: nothing the program asks for after the first refusal is given, the
+// way out included.
+TEST(AllocationFailure, EachRequestRefusedWithEveryOneAfterIt) {
+  if (under_address_sanitizer()) GTEST_SKIP() << "the sanitizer's allocator takes every request";
+  refuse_each_request([](unsigned long n) { return std::to_string(n) + "+"; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // CTest asks for the list of tests without naming the programs.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: allocation_failure_tests ALLOCATOR PROGRAM\n");
+    return 2;
+  }
+  allocator_library = argv[1];
+  program = argv[2];
+  return RUN_ALL_TESTS();
+}
