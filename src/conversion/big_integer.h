@@ -14,7 +14,18 @@
 using BigInteger = boost::multiprecision::number<boost::multiprecision::gmp_int,
                                                  boost::multiprecision::et_off>;
 #else
+// GCC 12 takes a copy inside Boost 1.81's cpp_int, once inlined, for one that reads past the end
+// of its buffer (-Warray-bounds, -Wstringop-overread: known false positives of that compiler):
+// the warnings are Boost's, not ours, and are off for its header alone.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 using BigInteger = boost::multiprecision::cpp_int;
 #endif
 
