@@ -10,8 +10,8 @@
 #include "conversion/big_integer.h"
 #include "conversion/fraction_to_decimal.h"
 #include "conversion/decimal_to_fraction.h"
+#include "conversion/limits.h"
 #include "conversion/lowest_terms.h"
-#include "conversion/short_fraction.h"
 #include "conversion/split.h"
 
 namespace {
@@ -33,8 +33,7 @@ void convert(benchmark::State& state, const std::string& numero) {
     benchmark::DoNotOptimize(shape.well_formed);
     const Fraction fraction = fraction_in_place(&line[0], shape);
     std::size_t written = 0;
-    difference(fraction.val_tutto, fraction.val_sott,
-               [&written](std::string_view piece) { written += piece.size(); });
+    write_numerator(fraction, [&written](std::string_view piece) { written += piece.size(); });
     benchmark::DoNotOptimize(written);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * numero.size()));
@@ -52,14 +51,13 @@ void BM_ShortNumber(benchmark::State& state) { convert(state, "12.3(45)"); }
 BENCHMARK(BM_ShortNumber);
 
 void BM_ShortNumberInWords(benchmark::State& state) {
-  const std::string numero = "12.3(45)";
+  std::string numero = "12.3(45)";
   for (auto _ : state) {
     const NumberShape shape = read_shape(numero);
-    ShortNumber number;
-    benchmark::DoNotOptimize(read_short_number(numero, shape, number));
-    benchmark::DoNotOptimize(number);
+    Fraction fraction;
+    generating_fraction(&numero[0], shape, fraction);
+    benchmark::DoNotOptimize(fraction);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * numero.size()));
 }
 BENCHMARK(BM_ShortNumberInWords);
 
@@ -111,9 +109,9 @@ void BM_LongDenominatorToTheLimit(benchmark::State& state) {
 BENCHMARK(BM_LongDenominatorToTheLimit)
     ->Apply([](benchmark::internal::Benchmark* bench) {
       for (std::size_t size : {20, 100, 1000, 10000, 100000, 1000000}) {
-        if (size < kBigIntegerMostDigits) bench->Arg(static_cast<int64_t>(size));
+        if (size < Limits{}.big_integer_digits) bench->Arg(static_cast<int64_t>(size));
       }
-      bench->Arg(static_cast<int64_t>(kBigIntegerMostDigits));
+      bench->Arg(static_cast<int64_t>(Limits{}.big_integer_digits));
     })
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
@@ -126,10 +124,10 @@ void BM_LowestTerms(benchmark::State& state) {
   std::mt19937_64 random(size);
   std::string period(size, '0');
   for (char& c : period) c = static_cast<char>('0' + random() % 10);
-  std::string storage;
-  const Fraction fraction = make_fraction("3", "14", period, storage);
+  std::string line = "3.14(" + period + ")";
+  const Fraction fraction = fraction_in_place(&line[0], read_shape(line));
   std::string numerator;
-  difference(fraction.val_tutto, fraction.val_sott, [&](std::string_view piece) { numerator += piece; });
+  write_numerator(fraction, [&](std::string_view piece) { numerator += piece; });
   for (auto _ : state) {
     const std::optional<LowestTerms> reduced = lowest_terms(numerator, period, fraction.val_denom);
     benchmark::DoNotOptimize(reduced);
@@ -138,7 +136,7 @@ void BM_LowestTerms(benchmark::State& state) {
 BENCHMARK(BM_LowestTerms)
     ->Apply([](benchmark::internal::Benchmark* bench) {
       for (std::size_t size : {1000, 10000, 100000, 1000000, 10000000}) {
-        if (size <= kBigIntegerMostDigits) bench->Arg(static_cast<int64_t>(size));
+        if (size <= Limits{}.big_integer_digits) bench->Arg(static_cast<int64_t>(size));
       }
     })
     ->Iterations(1)
