@@ -42,7 +42,7 @@ void read_fraction(Input& input);
 /// read where their answer is made and kept.
 inline void read_input(std::string_view line, Input& input) {
   input.text = number_text(line);
-  input.shape = read_shape(input.text);
+  read_shape(input.text, input.shape);
   if (input.shape.well_formed) {
     input.kind = InputKind::kNumber;
   } else {

@@ -37,8 +37,7 @@ std::size_t digit_run(std::string_view numero, std::size_t i, bool& zero) {
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
-NumberShape read_shape(std::string_view numero) {
-  NumberShape shape;
+void read_shape(std::string_view numero, NumberShape& shape) {
   const std::size_t size = numero.size();
   shape.size = size;
   // Most numbers begin with their first digit.
@@ -68,7 +67,6 @@ NumberShape read_shape(std::string_view numero) {
     if (shape.open == NumberShape::kAbsent) shape.open = numero.find('(', i);
     if (shape.close == NumberShape::kAbsent) shape.close = numero.find(')', i);
   }
-  return shape;
 }
 
 std::string_view intero(std::string_view numero) { return intero(numero, read_shape(numero)); }

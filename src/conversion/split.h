@@ -50,8 +50,14 @@ struct NumberShape {
 /// to where its form breaks and a search for the markers not yet found behind that. The form is:
 /// optional blanks, an optional "+" or "-", digits, and optionally a "." with digits,
 /// optionally followed by a "(" with digits and an optional ")", which then ends the text. Any
-/// group of digits may be empty, and so may the whole text.
-NumberShape read_shape(std::string_view numero);
+/// group of digits may be empty, and so may the whole text. Read into `shape`, which is as made,
+/// so that a short number's shape is read where it is kept.
+void read_shape(std::string_view numero, NumberShape& shape);
+inline NumberShape read_shape(std::string_view numero) {
+  NumberShape shape;
+  read_shape(numero, shape);
+  return shape;
+}
 
 /// The integer text: what stands ahead of the first ".". When its decimal value is 0 it is "0",
 /// or "-0" when that zero part begins, behind its leading blanks, with a "-".

@@ -197,7 +197,11 @@ std::string decimal_text(const Answer& answer) {
 }
 
 void write_answer_lines(Console& console, const Answer& answer) {
-  const Components components = components_of(answer);
+  // A number's components are its fraction's.
+  const Fraction& fraction = answer.number.fraction;
+  const Components components = answer.kind() == InputKind::kNumber
+                                    ? Components{fraction.integer, fraction.antiper, fraction.period}
+                                    : components_of(answer);
   // The answer to a short number is gathered where it will go out; one that did not fit, which
   // has not been handed on, is written as any other.
   if (answer.kind() == InputKind::kNumber && answer.number.fraction.val_tutto.in_word &&
