@@ -13,6 +13,7 @@
 #include "conversion/limits.h"
 #include "conversion/lowest_terms.h"
 #include "conversion/split.h"
+#include "test_support.h"
 
 namespace {
 
@@ -91,8 +92,7 @@ BENCHMARK(BM_ReciprocalPeriod)->Arg(1000193)->Arg(10000103)->Unit(benchmark::kMi
 void BM_LongDenominatorToTheLimit(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0));
   std::mt19937_64 random(size);
-  std::string denominator(size, '0');
-  for (char& c : denominator) c = static_cast<char>('0' + random() % 10);
+  std::string denominator = test_support::random_digits(random, size);
   denominator.front() = '7';
   denominator.back() = '3';
   std::string numerator = denominator;
@@ -122,8 +122,7 @@ BENCHMARK(BM_LongDenominatorToTheLimit)
 void BM_LowestTerms(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0));
   std::mt19937_64 random(size);
-  std::string period(size, '0');
-  for (char& c : period) c = static_cast<char>('0' + random() % 10);
+  const std::string period = test_support::random_digits(random, size);
   std::string line = "3.14(" + period + ")";
   const Fraction fraction = fraction_in_place(&line[0], read_shape(line));
   std::string numerator;

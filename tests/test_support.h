@@ -1,6 +1,7 @@
 // Helpers that the tests, the fuzz checkers and the benchmarks share: temporary files and
 // folders, arithmetic modulo a prime for checking numbers of any length by a route of their own,
-// a denominator's digits spelt out, and the fraction of a number text with its numerator.
+// a denominator's digits spelt out, texts of digits made to order, and the fraction of a number
+// text with its numerator.
 #ifndef FRAZIONE_TESTS_TEST_SUPPORT_H_
 #define FRAZIONE_TESTS_TEST_SUPPORT_H_
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +117,26 @@ inline u64 power_of_ten(std::size_t n, u64 m) {
 /// A denominator's digits: `nines` nines, or a one when there are none, then `zeros` zeros.
 inline std::string denominator_digits(std::size_t nines, std::size_t zeros) {
   return (nines > 0 ? std::string(nines, '9') : "1") + std::string(zeros, '0');
+}
+
+/// `piece` written `times` times over.
+inline std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text.append(piece);
+  return text;
+}
+
+/// `count` digits, each drawn from `random` in turn.
+inline std::string random_digits(std::mt19937_64& random, std::size_t count) {
+  std::string digits(count, '0');
+  for (char& c : digits) c = static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+/// From `least` to `most` digits: their number is drawn from `random` first, then each digit.
+inline std::string random_digits(std::mt19937_64& random, std::size_t least, std::size_t most) {
+  return random_digits(random, least + random() % (most - least + 1));
 }
 
 }  // namespace test_support

@@ -86,10 +86,10 @@ TEST(ReadLine, CarriageReturnsOnTheEdgesOfTheLongLinePath) {
   }
 }
 
-// The same edges at the console's own sizes: the switch at 128 KiB, and the move of the line from
-// the heap to a mapping of its own at 2 MiB.
+// The same edges at the console's own sizes: the switch at its input buffer's size, and the move
+// of the line from the heap to a mapping of its own at 2 MiB.
 TEST(ReadLine, LineEndsOnTheEdgesAtTheRealSizes) {
-  const std::size_t kSwitch = std::size_t{128} << 10;
+  const std::size_t kSwitch = ConsoleSizes{}.input;
   const std::size_t kMove = std::size_t{2} << 20;
   for (std::size_t length : {kSwitch - 1, kSwitch, kSwitch + 1, kMove - 1, kMove, kMove + 1}) {
     for (const char* end : {"\n", "\r\n"}) {
@@ -201,12 +201,25 @@ TEST(Write, EmptyPiecesWriteNothing) {
   EXPECT_EQ(strings.output(), "a");
 }
 
+// Pieces that fit are gathered in the output buffer, which goes out when the next one would not
+// fit: every write but the last carries a full buffer but for less than a piece, whatever size the
+// buffer has.
 TEST(Write, SmallPiecesAreGatheredIntoFewWrites) {
-  StringConsole strings("");
-  for (int i = 0; i < 10000; ++i) strings.console.write("12345");
-  strings.console.flush();
-  EXPECT_EQ(strings.output().size(), 50000u);
-  EXPECT_EQ(strings.streams.writes, 1);
+  const std::string piece = "12345";
+  const std::size_t total = 10000 * piece.size();
+  for (std::size_t size : {Console::kLeastOutputSize, std::size_t{10000}, ConsoleSizes{}.output}) {
+    SCOPED_TRACE(size);
+    ConsoleSizes sizes;
+    sizes.output = size;
+    StringConsole strings("", 1 << 20, false, false, sizes);
+    for (std::size_t written = 0; written < total; written += piece.size()) {
+      strings.console.write(piece);
+    }
+    EXPECT_EQ(strings.output().size(), total);
+    const std::size_t least_carried = size - (piece.size() - 1);
+    EXPECT_GE(strings.streams.writes, static_cast<int>((total + size - 1) / size));
+    EXPECT_LE(strings.streams.writes, static_cast<int>((total + least_carried - 1) / least_carried));
+  }
 }
 
 // Each way out to standard output reports a write that fails, the first time it fails.

@@ -14,11 +14,8 @@
 
 namespace {
 
-std::string repeated(std::string_view piece, std::size_t times) {
-  std::string text;
-  for (std::size_t i = 0; i < times; ++i) text.append(piece);
-  return text;
-}
+using test_support::random_digits;
+using test_support::repeated;
 
 // `value` in `width` digits, zeros ahead.
 std::string padded(const BigInteger& value, std::size_t width) {
@@ -80,12 +77,6 @@ TEST(DecimalExpansion, WorkedCases) {
   }
 }
 
-std::string random_digits(std::mt19937_64& random, std::size_t most) {
-  std::string digits(1 + random() % most, '0');
-  for (char& c : digits) c = static_cast<char>('0' + random() % 10);
-  return digits;
-}
-
 // The decimal in the program's notation, read back as a number: its schoolbook fraction in
 // lowest terms.
 LowestTerms schoolbook_in_lowest_terms(const DecimalExpansion& decimal) {
@@ -128,12 +119,12 @@ void expect_shortest(const DecimalExpansion& decimal) {
 TEST(DecimalExpansion, ReadBackGivesTheSameFraction) {
   std::mt19937_64 random(20261224);
   for (int round = 0; round < 600; ++round) {
-    std::string numerator = random_digits(random, round % 5 == 0 ? 60 : 10);
-    BigInteger denominator = big_integer(random_digits(random, round % 3 == 0 ? 5 : 3)) + 1;
+    std::string numerator = random_digits(random, 1, round % 5 == 0 ? 60 : 10);
+    BigInteger denominator = big_integer(random_digits(random, 1, round % 3 == 0 ? 5 : 3)) + 1;
     if (round % 4 == 0) denominator <<= random() % 80;
     if (round % 6 == 0) denominator *= boost::multiprecision::pow(BigInteger(5), random() % 40);
     if (round % 10 == 0) {
-      const BigInteger factor = big_integer(random_digits(random, 30)) + 1;
+      const BigInteger factor = big_integer(random_digits(random, 1, 30)) + 1;
       numerator = decimal_digits(big_integer(numerator) * factor);
       denominator *= factor;
     }
@@ -157,10 +148,10 @@ TEST(DecimalExpansion, AReducedDecimalGivenBackIsItsShortestForm) {
   std::mt19937_64 random(20261225);
   for (int round = 0; round < 600; ++round) {
     DecimalExpansion x;
-    x.integer = random_digits(random, round % 5 == 0 ? 40 : 4);
-    x.antiperiod = round % 7 == 0 ? "" : random_digits(random, round % 5 == 0 ? 30 : 4);
+    x.integer = random_digits(random, 1, round % 5 == 0 ? 40 : 4);
+    x.antiperiod = round % 7 == 0 ? "" : random_digits(random, 1, round % 5 == 0 ? 30 : 4);
     if (round % 3 != 0) {
-      x.period = random_digits(random, round % 5 == 0 ? 25 : 4);
+      x.period = random_digits(random, 1, round % 5 == 0 ? 25 : 4);
       if (round % 4 == 0) x.period += x.period;
       if (round % 6 == 0) x.antiperiod += x.period.back();
       if (round % 11 == 0) x.period = std::string(x.period.size(), '9');

@@ -13,11 +13,8 @@
 
 namespace {
 
-std::string repeated(std::string_view piece, std::size_t times) {
-  std::string text;
-  for (std::size_t i = 0; i < times; ++i) text.append(piece);
-  return text;
-}
+using test_support::random_digits;
+using test_support::repeated;
 
 struct LowestTermsCase {
   const char* name;
@@ -166,12 +163,6 @@ TEST(DivideByWord, QuotientsAndRemainders) {
   EXPECT_EQ(divide_by_word("18446744073709551615", 1844674407370955161u), Result("10", 5));
 }
 
-std::string random_digits(std::mt19937_64& random, std::size_t most) {
-  std::string digits(random() % (most + 1), '0');
-  for (char& c : digits) c = static_cast<char>('0' + random() % 10);
-  return digits;
-}
-
 // Numbers of every shape, short and long, reduced by whichever route they take: the reduced
 // fraction has the value of the schoolbook one, nothing more divides both terms, and the
 // divisor is what they were divided by.
@@ -179,9 +170,9 @@ TEST(LowestTerms, EqualsTheSchoolbookFractionAndCannotBeReducedFurther) {
   std::mt19937_64 random(20261223);
   for (int round = 0; round < 400; ++round) {
     const std::size_t most = round % 4 == 0 ? 60 : 12;
-    std::string number = random_digits(random, most) + "." + random_digits(random, most);
+    std::string number = random_digits(random, 0, most) + "." + random_digits(random, 0, most);
     if (round % 3 != 0) {
-      std::string period = random_digits(random, most);
+      std::string period = random_digits(random, 0, most);
       if (round % 7 == 0) period = repeated("142857", 1 + random() % 5);
       number += "(" + period + ")";
     }

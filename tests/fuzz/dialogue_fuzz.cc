@@ -1,6 +1,7 @@
-// Fuzzes the whole dialogue over a byte string of standard input: the output is made of whole
-// cycles, one per line read, each with the notice exactly when its number is malformed and
-// otherwise a fraction line that equals it, and it ends as the input does.
+// Fuzzes the whole dialogue over a byte string of standard input, with the options that the first
+// byte chooses: the output is made of whole cycles, one per line read, each with the notice
+// exactly when its number is malformed and otherwise a fraction line that equals it and what the
+// options add, and it ends as the input does.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "conversion/split.h"
+#include "dialogue/answer_options.h"
 #include "dialogue/dialogue.h"
 #include "expected.h"
 #include "number_check.h"
@@ -16,15 +18,22 @@
 
 namespace {
 
+// On standard error, which holds nothing back: the abort would lose what a buffer holds.
 [[noreturn]] void fail(const char* what) {
-  std::printf("%s\n", what);
+  std::fprintf(stderr, "%s\n", what);
   std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
+  // The first byte: -r in its lowest bit, -s in the next, and the size of the reads in the four
+  // above them. The rest is standard input.
+  const unsigned choice = size > 0 ? data[0] : 0;
+  const AnswerOptions options{(choice & 1) != 0, (choice & 2) != 0};
+  const std::size_t chunk = 1 + (choice >> 2) % 16;
+  const std::string input = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1)
+                                     : std::string();
   for (std::size_t begin = 0; begin < input.size();) {
     std::size_t end = input.find('\n', begin);
     if (end == std::string::npos) end = input.size();
@@ -36,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Reads in chunks of a size the input chooses, and small buffers, to put line ends on the edges
   // of the reads, of the input buffer and of the long-line path.
-  StringConsole strings(input, size > 0 ? 1 + data[0] % 16 : 1, false, false, kSmallBuffers);
-  run_dialogue(strings.console);
+  StringConsole strings(input, chunk, false, false, kSmallBuffers);
+  run_dialogue(strings.console, options);
   const std::string output = strings.output();
 
   // The cycles as the input makes them: a line (without carriage returns, up to a line feed or
@@ -63,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::size_t menu = output.find(expected::kMenu, out);
       if (menu == std::string::npos) fail("no menu");
       const std::string answer =
-          check_fraction_answer(numero, std::string_view(output).substr(out, menu - out));
+          check_fraction_answer(numero, std::string_view(output).substr(out, menu - out), options);
       if (!answer.empty()) fail(answer.c_str());
       out = menu + expected::kMenu.size();
       if (in == input.size() || input[in++] != ' ') {
@@ -80,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out += components.size();
     const std::size_t menu = output.find(expected::kMenu, out);
     if (menu == std::string::npos) fail("no menu");
-    const std::string answer = check_answer(numero, std::string_view(output).substr(out, menu - out));
+    const std::string answer =
+        check_answer(numero, std::string_view(output).substr(out, menu - out), options);
     if (!answer.empty()) fail(answer.c_str());
     out = menu + expected::kMenu.size();
     if (in == input.size() || input[in++] != ' ') {

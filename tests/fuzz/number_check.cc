@@ -1,9 +1,13 @@
 #include "number_check.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "conversion/decimal_to_fraction.h"
+#include "conversion/limits.h"
 #include "conversion/split.h"
 #include "expected.h"
 #include "test_support.h"
@@ -15,10 +19,16 @@ using test_support::modulo;
 using test_support::power_of_ten;
 using test_support::u64;
 
-bool is_white_space(char c) {
-  return c == ' ' || c == '\t';
-}
+// The blanks that may stand ahead of a number: spaces and tabs, and no other control byte.
+bool is_leading_space(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool starts_with(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+// The text up to its first line feed, or all of it.
+std::string_view first_line(std::string_view text) { return text.substr(0, text.find('\n')); }
 
 // The typed number, read by a grammar of its own: white space, sign, integer digits, then "." and
 // antiperiod digits, then "(" and period digits and an optional ")".
@@ -35,7 +45,7 @@ Typed read_typed(std::string_view text) {
   auto digits = [&](std::string& into) {
     while (i < text.size() && is_digit(text[i])) into += text[i++];
   };
-  while (i < text.size() && is_white_space(text[i])) ++i;
+  while (i < text.size() && is_leading_space(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) typed.negative = text[i++] == '-';
   digits(typed.integer);
   if (i < text.size() && text[i] == '.') {
@@ -49,6 +59,30 @@ Typed read_typed(std::string_view text) {
   }
   typed.well_formed = i == text.size();
   return typed;
+}
+
+// The value of `digits` in plain decimal with `negative` for its sign: "0" for zero, which has
+// none.
+std::string signed_plain(bool negative, const std::string& digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return "0";
+  return (negative ? "-" : "") + digits.substr(first);
+}
+
+// The schoolbook fraction of a typed number, worked out from its digits: the number read from all
+// of them (T) and from those ahead of the period (S), and the denominator's nines and zeros.
+struct Schoolbook {
+  std::string whole, head;
+  std::size_t nines = 0, zeros = 0;
+};
+
+Schoolbook schoolbook(const Typed& typed) {
+  Schoolbook fraction;
+  fraction.whole = signed_plain(typed.negative, typed.integer + typed.antiper + typed.period);
+  fraction.head = signed_plain(typed.negative, typed.integer + typed.antiper);
+  fraction.nines = typed.has_period() ? typed.period.size() : 0;
+  fraction.zeros = typed.antiper.size();
+  return fraction;
 }
 
 // A signed value in plain decimal, modulo m; false when it is not in plain decimal.
@@ -77,7 +111,7 @@ std::string check_components(std::string_view numero) {
   // The integer part: everything ahead of the first ".", or "0" or "-0" when that is zero.
   const std::string_view ahead = numero.substr(0, numero.find('.'));
   std::size_t i = 0;
-  while (i < ahead.size() && is_white_space(ahead[i])) ++i;
+  while (i < ahead.size() && is_leading_space(ahead[i])) ++i;
   const bool minus = i < ahead.size() && ahead[i] == '-';
   if (i < ahead.size() && (ahead[i] == '+' || ahead[i] == '-')) ++i;
   while (i < ahead.size() && ahead[i] == '0') ++i;
@@ -117,6 +151,82 @@ std::string check_value(const Typed& typed, std::string_view numerator,
   return "";
 }
 
+// Whether the magnitudes `a` and `b`, in plain decimal, share no factor: by their greatest common
+// divisor while they are short enough for it to cost little, by the primes below 1000 beyond.
+bool share_no_factor(std::string_view a, std::string_view b) {
+  constexpr std::size_t kLongestForTheGcd = 2000;
+  if (std::max(a.size(), b.size()) <= kLongestForTheGcd) {
+    using boost::multiprecision::cpp_int;
+    return gcd(cpp_int(std::string(a)), cpp_int(std::string(b))) == 1;
+  }
+  for (u64 p = 2; p < 1000; ++p) {
+    bool prime = true;
+    for (u64 q = 2; q * q <= p && prime; ++q) prime = p % q != 0;
+    if (prime && modulo(a, p) == 0 && modulo(b, p) == 0) return false;
+  }
+  return true;
+}
+
+// The line that -r adds for the fraction numerator / denominator (plain decimal, the sign on the
+// numerator), behind "Ridotta ai minimi termini ": "= n/d" in lowest terms, "= n" for a whole
+// number, and past the size limit the notice that the reduction was not worked out.
+std::string check_reduced(std::string_view line, std::string_view numerator,
+                          std::string_view denominator) {
+  const bool negative = numerator[0] == '-';
+  const std::string_view magnitude = numerator.substr(negative ? 1 : 0);
+  const std::size_t most_digits = Limits{}.big_integer_digits;
+  if (std::max(magnitude.size(), denominator.size()) > most_digits) {
+    return line == ": non calcolata, oltre le " + std::to_string(most_digits) +
+                       " cifre che questa versione riduce in pochi secondi"
+               ? ""
+               : "no notice for lowest terms past the size limit";
+  }
+  if (!starts_with(line, "= ")) return "the lowest terms line has the wrong shape";
+  line.remove_prefix(2);
+  const std::size_t slash = line.find('/');
+  const std::string_view n = line.substr(0, slash);
+  const std::string_view d = slash == std::string_view::npos ? "1" : line.substr(slash + 1);
+  if (slash != std::string_view::npos && d == "1") return "a whole number shown over 1";
+  u64 r = 0;
+  if (!signed_mod(n, kPrimes[0], r) || !signed_mod(d, kPrimes[0], r) || d[0] == '-' || d == "0") {
+    return "the lowest terms are not in plain decimal";
+  }
+  if ((n[0] == '-') != negative) return "the lowest terms have the wrong sign";
+  for (u64 m : kPrimes) {
+    u64 n_mod = 0, numerator_mod = 0;
+    signed_mod(n, m, n_mod);
+    signed_mod(numerator, m, numerator_mod);
+    if (n_mod * modulo(denominator, m) % m != numerator_mod * modulo(d, m) % m) {
+      return "the lowest terms do not equal the fraction";
+    }
+  }
+  if (!share_no_factor(n.substr(n[0] == '-' ? 1 : 0), d)) return "the lowest terms can be reduced";
+  return "";
+}
+
+// What the options add behind the line of the fraction numerator / denominator, which has been
+// checked: the lowest terms, then the explanation, of which only its place is checked, as its
+// wording is the explanation's own.
+std::string check_additions(std::string_view additions, std::string_view numerator,
+                            std::string_view denominator, AnswerOptions options) {
+  if (options.reduce) {
+    const std::string_view head = "\nRidotta ai minimi termini ";
+    if (!starts_with(additions, head)) return "no line with the lowest terms";
+    additions.remove_prefix(head.size());
+    const std::string_view line = first_line(additions);
+    std::string problem = check_reduced(line, numerator, denominator);
+    if (!problem.empty()) return problem;
+    additions.remove_prefix(line.size());
+  }
+  if (!options.explain) return additions.empty() ? "" : "more than the options add";
+  if (!starts_with(additions, "\n\n")) return "no empty line ahead of the explanation";
+  additions.remove_prefix(2);
+  if (additions.empty() || additions.front() == '\n' || additions.back() == '\n') {
+    return "no explanation, or an empty line at one of its ends";
+  }
+  return "";
+}
+
 std::string plain(const Term& value) {
   if (value.is_zero()) return "0";
   return (value.negative ? "-" : "") + (value.in_word ? std::to_string(value.word) : std::string(value.digits));
@@ -136,36 +246,44 @@ std::string check_number(std::string_view numero) {
   const Typed typed = read_typed(numero);
   if (typed.well_formed != is_well_formed(numero)) return "well-formedness disagrees";
   if (!typed.well_formed) return "";
-  std::string storage(numero);
-  const Fraction fraction = fraction_in_place(&storage[0], read_shape(storage));
-  if (fraction.has_period != typed.has_period()) return "period present disagrees";
-  // A short number is read into machine words: the same values, by another route.
+  const Schoolbook expected = schoolbook(typed);
+  // Both routes of the program: the digits joined in place in the line, and, for a short number,
+  // machine words.
   std::string line(numero);
-  const Fraction in_place = generating_fraction(&line[0], read_shape(line));
-  if (plain(in_place.val_tutto) != plain(fraction.val_tutto) ||
-      plain(in_place.val_sott) != plain(fraction.val_sott) ||
-      in_place.val_denom.nines != fraction.val_denom.nines ||
-      in_place.val_denom.zeros != fraction.val_denom.zeros || in_place.has_period != fraction.has_period ||
-      numerator_of(in_place) != numerator_of(fraction)) {
-    return "the fraction read in words differs";
+  const Fraction fraction = fraction_in_place(&line[0], read_shape(line));
+  std::string short_line(numero);
+  const Fraction in_words = generating_fraction(&short_line[0], read_shape(short_line));
+  for (const Fraction* route : {&fraction, &in_words}) {
+    if (route->has_period != typed.has_period()) return "period present disagrees";
+    if (plain(route->val_tutto) != expected.whole || plain(route->val_sott) != expected.head) {
+      return "the values are not those of the number's digits";
+    }
+    if (route->val_denom.nines != expected.nines || route->val_denom.zeros != expected.zeros) {
+      return "the denominator is not that of the number's digits";
+    }
   }
-  const Denominator d = fraction.val_denom;
-  const std::string denominator = test_support::denominator_digits(d.nines, d.zeros);
-  const std::string numerator = numerator_of(fraction);
-  return check_value(typed, numerator,
-                     denominator, plain(fraction.val_tutto), plain(fraction.val_sott));
+  if (numerator_of(in_words) != numerator_of(fraction)) return "the routes' numerators differ";
+  const std::string denominator = test_support::denominator_digits(expected.nines, expected.zeros);
+  if (!typed.has_period()) return check_value(typed, expected.head, denominator);
+  return check_value(typed, numerator_of(fraction), denominator, expected.whole, expected.head);
 }
 
-std::string check_answer(std::string_view numero, std::string_view answer) {
+std::string check_answer(std::string_view numero, std::string_view answer, AnswerOptions options) {
   const Typed typed = read_typed(numero);
   if (!typed.well_formed) return answer == expected::kInvalidNotice ? "" : "no notice for a malformed number";
   // "(T-S)/D = N/D" with a period, "(S)/D" without.
   const std::string_view head = "\n\nFrazione generatrice = (";
-  if (answer.substr(0, head.size()) != head) return "fraction line does not begin as it should";
-  const std::string_view rest = answer.substr(head.size());
+  if (!starts_with(answer, head)) return "fraction line does not begin as it should";
+  const std::string_view rest = first_line(answer.substr(head.size()));
+  const std::string_view additions = answer.substr(head.size() + rest.size());
   const std::size_t close_at = rest.find(")/");
   if (close_at == std::string_view::npos) return "fraction line has the wrong shape";
-  if (!typed.has_period()) return check_value(typed, rest.substr(0, close_at), rest.substr(close_at + 2));
+  if (!typed.has_period()) {
+    const std::string_view numerator = rest.substr(0, close_at);
+    const std::string_view denominator = rest.substr(close_at + 2);
+    const std::string problem = check_value(typed, numerator, denominator);
+    return problem.empty() ? check_additions(additions, numerator, denominator, options) : problem;
+  }
   const std::size_t minus = rest.find('-', 1), equals = rest.find(" = "), slash = rest.rfind('/');
   if (minus == std::string_view::npos || minus > close_at || equals == std::string_view::npos ||
       slash < equals) {
@@ -173,8 +291,10 @@ std::string check_answer(std::string_view numero, std::string_view answer) {
   }
   const std::string_view denominator = rest.substr(close_at + 2, equals - close_at - 2);
   if (rest.substr(slash + 1) != denominator) return "the two denominators differ";
-  return check_value(typed, rest.substr(equals + 3, slash - equals - 3), denominator,
-                     rest.substr(0, minus), rest.substr(minus + 1, close_at - minus - 1));
+  const std::string_view numerator = rest.substr(equals + 3, slash - equals - 3);
+  const std::string problem = check_value(typed, numerator, denominator, rest.substr(0, minus),
+                                          rest.substr(minus + 1, close_at - minus - 1));
+  return problem.empty() ? check_additions(additions, numerator, denominator, options) : problem;
 }
 
 namespace {
@@ -186,7 +306,7 @@ struct TypedFraction {
 
 bool read_typed_fraction(std::string_view text, TypedFraction& fraction) {
   std::size_t i = 0;
-  while (i < text.size() && is_white_space(text[i])) ++i;
+  while (i < text.size() && is_leading_space(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) fraction.negative = text[i++] == '-';
   auto digits = [&](std::string& into) {
     const std::size_t first = i;
@@ -210,7 +330,8 @@ bool is_fraction_text(std::string_view numero, std::size_t& denominator_digits) 
   return true;
 }
 
-std::string check_fraction_answer(std::string_view numero, std::string_view answer) {
+std::string check_fraction_answer(std::string_view numero, std::string_view answer,
+                                  AnswerOptions options) {
   TypedFraction fraction;
   if (!read_typed_fraction(numero, fraction)) return "not a fraction";
   auto components = [](std::string_view text) {
@@ -227,10 +348,10 @@ std::string check_fraction_answer(std::string_view numero, std::string_view answ
   const std::size_t at = answer.find(line);
   if (at == std::string_view::npos) return "no decimal line";
   const bool negative = fraction.negative && !fraction.numerator.empty();
-  const std::string shown = (negative ? "-" : "") +
-                            (fraction.numerator.empty() ? "0" : fraction.numerator) + "/" +
-                            fraction.denominator + " = ";
-  const std::string_view rest = answer.substr(at + line.size());
+  const std::string numerator =
+      (negative ? "-" : "") + (fraction.numerator.empty() ? "0" : fraction.numerator);
+  const std::string shown = numerator + "/" + fraction.denominator + " = ";
+  const std::string_view rest = first_line(answer.substr(at + line.size()));
   if (rest.substr(0, shown.size()) != shown) return "the fraction is not shown as its values";
   const std::string_view decimal = rest.substr(shown.size());
   if (answer.substr(0, at) != components(decimal)) return "the components are not the decimal's";
@@ -250,7 +371,8 @@ std::string check_fraction_answer(std::string_view numero, std::string_view answ
     const u64 left = modulo(fraction.numerator, m) * (power_of_ten(typed.antiper.size(), m) * nines % m) % m;
     if (left != modulo(fraction.denominator, m) * value % m) return "the decimal does not equal the fraction";
   }
-  return "";
+  return check_additions(answer.substr(at + line.size() + rest.size()), numerator,
+                         fraction.denominator, options);
 }
 
 std::string check_short_number(std::string_view numero) {

@@ -6,13 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/answer_options.h"
+
 /// Checks the three component texts of `numero`, the well-formedness test and, for a well-formed
-/// number, that its fraction's values equal the number (cross-multiplied modulo three primes).
+/// number, that its fraction's values are those its digits give, and that the fraction equals the
+/// number (cross-multiplied modulo three primes).
 std::string check_number(std::string_view numero);
 
 /// Checks what the dialogue wrote for `numero` between the period line and the menu: the notice
-/// for a malformed number, and otherwise a fraction line of the right shape that equals it.
-std::string check_answer(std::string_view numero, std::string_view answer);
+/// for a malformed number, and otherwise a fraction line of the right shape that equals it, then
+/// what `options` add. With `reduce`, the line of the fraction in lowest terms, whose value is the
+/// fraction's and whose terms share no factor (by their gcd while they are short, by the small
+/// primes beyond), or past the size limit the notice that it was not worked out; with `explain`,
+/// an empty line and then an explanation that runs up to the menu, whose wording is not checked.
+std::string check_answer(std::string_view numero, std::string_view answer, AnswerOptions options);
 
 /// Holds the one-pass reading of short numbers to the general route: every well-formed number of
 /// at most 19 digits is read, nothing else is, and what is read has the components and the
@@ -30,8 +37,10 @@ constexpr std::size_t kFuzzedDenominatorDigits = 6;
 bool is_fraction_text(std::string_view numero, std::size_t& denominator_digits);
 
 /// Checks what the dialogue wrote for the fraction `numero` between the prompt's line and the
-/// menu: the zero denominator's notice, or the component lines of a decimal and the line
-/// "Numero decimale = N/D = X" whose X, with no period of nines, equals N/D.
-std::string check_fraction_answer(std::string_view numero, std::string_view answer);
+/// menu: the zero denominator's notice, with nothing that `options` add, or the component lines
+/// of a decimal and the line "Numero decimale = N/D = X" whose X, with no period of nines, equals
+/// N/D, followed by what `options` add, checked as `check_answer` checks them for N/D.
+std::string check_fraction_answer(std::string_view numero, std::string_view answer,
+                                  AnswerOptions options);
 
 #endif  // FRAZIONE_TESTS_FUZZ_NUMBER_CHECK_H_

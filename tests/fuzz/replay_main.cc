@@ -1,6 +1,7 @@
 // Runs a fuzz target once on every file of the folders or files it is given, without libFuzzer:
 // the corpus, and every input a fuzzer ever found, stay in the ordinary tests. A failed check
-// aborts the program.
+// aborts the program; each file is named on standard error ahead of its run, so the last name
+// is the input that failed.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
   }
   for (const auto& file : files) {
+    std::fprintf(stderr, "%s\n", file.string().c_str());
     std::ifstream in(file, std::ios::binary);
     const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view numero(reinterpret_cast<const char*>(data), size);
   const std::string problem = check_short_number(numero);
   if (!problem.empty()) {
-    std::printf("%s\n", problem.c_str());
+    // On standard error, which holds nothing back: the abort would lose what a buffer holds.
+    std::fprintf(stderr, "%s\n", problem.c_str());
     std::abort();
   }
   return 0;
