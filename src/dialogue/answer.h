@@ -72,6 +72,8 @@ struct Answer {
 /// meanwhile (a long number's digits are joined in place), and the answer views it and `limits`:
 /// they must stay as they are while the answer is in use.
 Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const Limits& limits);
+/// The answer views its limits, which a temporary would not outlive.
+Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const Limits&& limits) = delete;
 
 /// The three component texts that an answer shows, as the splitters give them: of the number
 /// typed, of the decimal of a fraction, or of the text as typed when it is neither.

@@ -76,7 +76,8 @@ TEST(AnswerDisplay, TheChainAndTheSummaryOfAnAnswer) {
   for (const DisplayCase& c : kCases) {
     SCOPED_TRACE(c.line);
     std::string line = c.line;
-    const Answer answer = compute_answer(&line[0], line.size(), c.options, Limits{});
+    const Limits limits;
+    const Answer answer = compute_answer(&line[0], line.size(), c.options, limits);
     ChainDisplay display;
     show_formulas(display, answer);
     EXPECT_EQ(display.shown, c.chain);
