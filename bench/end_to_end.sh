@@ -3,16 +3,19 @@
 #   (a) one number, "0." + N ones + "(" + N sevens + ")", for N = 10^6 and 10^7;
 #   (b) 200,000 short numbers joined by Space keys: 12.3(45) again and again, and varied ones,
 #       %d.%d(%d) of i % 977, i % 89 and i % 7 + 1 for the i-th;
-#   start-up: the dialogue on an empty input, against `cat /dev/null`.
+#   start-up: the dialogue on an empty input, against `cat /dev/null` and the true floor writing
+#       as many bytes as the dialogue's first screen.
 # The floors: `cat` of a file that holds exactly the expected output, an in-kernel copy that
-# reads no input; and the true floor, bench/true_floor.cc, which reads the same input in blocks
-# of 128 KiB and writes as many bytes as the expected output from a buffer of 1 MiB, which no
-# converter can beat. The program's outputs are checked once against the expected files. Every
-# timed run writes a fresh output file: the old one is removed before the clock starts, for the
-# program and the floors alike. Program and floors take turns, round by round, and each figure is
-# the median of the rounds' ratios.
+# reads no input; and the true floor, bench/true_floor.c, a static C program that reads the same
+# input in blocks of 128 KiB and writes as many bytes as the expected output from a buffer of
+# 1 MiB, which no converter can beat, and whose start-up is the kernel's alone. The program's
+# outputs are checked once against the expected files. Every timed run writes a fresh output
+# file: the old one is removed before the clock starts, for the program and the floors alike.
+# Program and floors take turns, round by round, and each figure is the median of the rounds'
+# ratios.
 #
-# Usage: bench/end_to_end.sh [PROGRAM [WORK_DIR]]   (needs GNU time and a C++ compiler, $CXX or c++)
+# Usage: bench/end_to_end.sh [PROGRAM [WORK_DIR]]
+# (needs GNU time, a C compiler, $CC or cc, and the static C library, Debian's libc6-dev)
 set -euo pipefail
 program=$(realpath "${1:-build/frazione}")
 source_dir=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
@@ -20,7 +23,7 @@ work=${2:-$(mktemp -d)}
 mkdir -p "$work"
 cd "$work"
 
-"${CXX:-c++}" -std=c++17 -O2 -o true_floor "$source_dir/true_floor.cc"
+"${CC:-cc}" -std=c11 -O2 -static -o true_floor "$source_dir/true_floor.c"
 true_floor=$(realpath true_floor)
 
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
@@ -128,7 +131,8 @@ read -r a7 a7c a7t a7rc a7rt < <(compare_case long-10000000 21)
 read -r b bc bt brc brt < <(compare_case batch-200000 21)
 read -r v vc vt vrc vrt < <(compare_case varied-200000 21)
 read -r a6 _ _ _ _ < <(compare_case long-1000000 21)
-read -r s sc _ src _ < <(compare "\"$program\" < empty.in > run.out" "cat /dev/null > run.out" "" 101)
+read -r s sc st src srt < <(compare "\"$program\" < empty.in > run.out" "cat /dev/null > run.out" \
+                            "\"$true_floor\" $(stat -c %s empty.expected) < empty.in > run.out" 101)
 rm -f run.out
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -141,6 +145,6 @@ row "case" "program" "cat" "true" "/cat" "/true" "goal"
 row "(a) 10^7 + 10^7 digits, 20 MB in" "$a7 ms" "$a7c ms" "$a7t ms" "$a7rc" "$a7rt" "<= 1.3"
 row "(b) 200,000 numbers 12.3(45)" "$b ms" "$bc ms" "$bt ms" "$brc" "$brt" ""
 row "(b) 200,000 varied numbers" "$v ms" "$vc ms" "$vt ms" "$vrc" "$vrt" "<= 1.3"
-row "start-up, against cat /dev/null" "$s ms" "$sc ms" "" "$src" "" "<= 1.25"
+row "start-up, an empty input" "$s ms" "$sc ms" "$st ms" "$src" "$srt" "<= 1.25"
 row "(a) growth from 10^6 to 10^7 digits" "$a6 ms" "" "" "$(ratio "$a7" "$a6")" "" "<= 11"
 row "(a) peak memory per input byte" "$((peak_kib / 1024)) MiB" "" "" "$(ratio "$((peak_kib * 1024))" "$input_bytes")" "" "<= 1.3"
