@@ -49,7 +49,9 @@ TEST(SkipBlanks, SpacesAndTabsOnly) {
 std::string difference_of(DecimalView whole, DecimalView head, std::size_t* pieces = nullptr) {
   std::string text;
   difference(whole, head, [&](std::string_view piece) {
+    // A result is never held whole: it comes in pieces of at most 64 KiB.
     EXPECT_FALSE(piece.empty());
+    EXPECT_LE(piece.size(), std::size_t{64} << 10);
     text.append(piece);
     if (pieces != nullptr) ++*pieces;
   });
@@ -104,7 +106,7 @@ TEST(Difference, OfAMillionDigitsBorrowsAllTheWay) {
   std::size_t pieces = 0;
   EXPECT_EQ(difference_of(whole, {false, whole.digits.substr(0, 1000000)}, &pieces),
             "9" + std::string(999999, '0'));
-  EXPECT_GT(pieces, 10u);
+  EXPECT_GT(pieces, 1u);
   EXPECT_EQ(difference_of(whole, {false, "1"}), std::string(1000000, '9'));
   EXPECT_EQ(difference_of({true, power}, {true, "1"}), "-" + std::string(1000000, '9'));
 }
