@@ -14,6 +14,10 @@ struct NumberOutline {
   // characters; empty for a longer one, whose explanation speaks of how many digits it has
   // instead.
   std::string text;
+  // The same without its sign ("+" or "-"), and without its period: the number as the reason is
+  // told, and the digits ahead of the period. Both are empty with `text`.
+  std::string bare;
+  std::string plain;
   bool negative = false;      // a "-" stands ahead of the digits
   bool has_point = false;     // the text holds a "."
   bool has_opening = false;   // the text holds a "("
@@ -92,9 +96,8 @@ std::string told_without_period(const NumberOutline& number, const Fraction& fra
     lines += ", il numero stesso.";
   }
   lines += "\n" + denominator_line(number, d, period) + "\nInfatti: ";
-  std::string plain = x;
+  const std::string& plain = number.plain;
   if (number.has_opening) {
-    plain = x.substr(0, x.find('('));
     std::string value = plain;
     if (value.back() == '.') value.pop_back();
     lines += period.empty() ? "le parentesi vuote non aggiungono cifre: " + x + " = " + value + ", e "
@@ -116,7 +119,7 @@ std::string told_with_period(const NumberOutline& number, const Fraction& fracti
   const std::string s = signed_value(fraction.val_sott);
   std::string n;
   write_numerator(fraction, [&n](std::string_view piece) { n += piece; });
-  const std::string bare = x[0] == '-' || x[0] == '+' ? x.substr(1) : x;
+  const std::string& bare = number.bare;
   const std::string p = "(" + std::string(period) + ")";
   const std::string shifted = one_and_zeros(number.antiper_size + number.period_size);
   const std::string t_bare = magnitude(fraction.val_tutto);
@@ -268,10 +271,14 @@ std::string number_explanation(const Answer& answer) {
   } else {
     // The number as typed, behind its leading blanks: the text ahead of the "." stands as it was,
     // and the digits behind it are the components'.
-    number.text = answer.number.typed_integer;
-    if (number.has_point) number.text += "." + std::string(fraction.antiper);
+    const std::string_view integer = answer.number.typed_integer;
+    const bool signed_text = shape.integer_digits > shape.start;
+    number.plain = std::string(integer);
+    if (number.has_point) number.plain += "." + std::string(fraction.antiper);
+    number.text = number.plain;
     if (number.has_opening) number.text += "(" + std::string(fraction.period);
     if (shape.close != NumberShape::kAbsent) number.text += ")";
+    number.bare = number.text.substr(signed_text ? 1 : 0);
     const std::string_view period = number.has_opening ? fraction.period : kVuoto;
     lines = number.has_period ? told_with_period(number, fraction, period)
                               : told_without_period(number, fraction, period);
