@@ -55,6 +55,20 @@ function estimatePartHeight() {
 estimatePartHeight();
 window.addEventListener("resize", estimatePartHeight);
 
+// The page's own texts, which the program gives it as it starts, by name.
+const pageTexts = {};
+
+// A text with slots {0}, {1}, ... as nodes: each slot the code of the element's example of that
+// number.
+function textNodes(text, examples) {
+  return text.split(/\{(\d)\}/).map((piece, index) => {
+    if (index % 2 === 0) return document.createTextNode(piece);
+    const code = document.createElement("code");
+    code.textContent = examples[Number(piece)] ?? "";
+    return code;
+  });
+}
+
 const page = {
   decoder: new TextDecoder(),
   line: null,        // the line being written: its element, its text in `text`
@@ -152,7 +166,7 @@ const page = {
     field.spellcheck = false;
     field.enterKeyHint = "go";
     field.setAttribute("autocapitalize", "off");
-    field.setAttribute("aria-label", "Numero, per esempio 5.34(567)");
+    field.setAttribute("aria-label", pageTexts.field);
     field.setAttribute("aria-describedby", "help");
     // On a touch screen the page's keys are the keyboard: every character of a number is on
     // them, which a phone's decimal keypad does not have. A key of theirs brings the phone's own.
@@ -268,6 +282,22 @@ const page = {
 
   // What a screen reader is told of the answer, once its menu is shown.
   summarize(text) { this.answerSpoken = text; },
+
+  // The page's own texts: each element that names one in data-text shows it, each that names one
+  // in data-label is labelled with it.
+  setTexts(texts) {
+    for (const {name, text} of texts) {
+      pageTexts[name] = text;
+      if (name === "title") document.title = text;
+      for (const element of document.querySelectorAll(`[data-text="${name}"]`)) {
+        const examples = element.dataset.examples ? element.dataset.examples.split(" ") : [];
+        element.replaceChildren(...textNodes(text, examples));
+      }
+      for (const element of document.querySelectorAll(`[data-label="${name}"]`)) {
+        element.setAttribute("aria-label", text);
+      }
+    }
+  },
 
   clearHistory() { this.history = []; },
   addHistory(line) { this.history.push(line); },
@@ -416,16 +446,16 @@ async function copyText(text, done) {
     await navigator.clipboard.writeText(text);
     announce(done);
   } catch {
-    announce("Non è stato possibile copiare: selezionare il testo e copiarlo a mano.");
+    announce(pageTexts["copy-failed"]);
   }
 }
 document.getElementById("copy").addEventListener("click", () => {
-  if (page.lastAnswer) copyText(answerText(), "Risposta copiata.");
+  if (page.lastAnswer) copyText(answerText(), pageTexts.copied);
 });
 document.getElementById("share").addEventListener("click", () => {
   if (!page.lastAnswer) return;
   const link = location.href.replace(/#.*$/, "") + "#" + encodeURIComponent(page.lastAnswer.number);
-  copyText(link, "Link copiato.");
+  copyText(link, pageTexts["link-copied"]);
 });
 
 // A selection within the transcript copies as its text: one line for each line however many

@@ -3,11 +3,9 @@
 #include <cstring>
 
 #include "conversion/scanning.h"
+#include "conversion/word_arithmetic.h"
 
 namespace {
-
-// 10^19 - 1 is the largest number of nineteen digits, and 64 bits hold it.
-constexpr std::size_t kMostWordDigits = 19;
 
 // The components of a well-formed number whose shape is `shape`, from `text`, where the
 // antiperiod's `antiper_size` digits stand at `antiper` and the period's `period_size` at
@@ -36,7 +34,7 @@ bool short_fraction(std::string_view numero, const NumberShape& shape, Fraction&
   const std::size_t antiper_size = antiper_size_of(shape);
   const std::size_t period_size = period_size_of(shape);
   // More than 19 digits in all may not fit, leading zeros or not.
-  if (integer_end - shape.integer_digits + antiper_size + period_size > kMostWordDigits) return false;
+  if (integer_end - shape.integer_digits + antiper_size + period_size > kWordDigits) return false;
   std::uint64_t value = 0;
   auto read = [&numero, &value](std::size_t from, std::size_t size) {
     for (const char* p = numero.data() + from, *end = p + size; p < end; ++p) {
@@ -50,11 +48,21 @@ bool short_fraction(std::string_view numero, const NumberShape& shape, Fraction&
   fraction.val_tutto = {shape.negative && value > 0, {}, value, true};
   fraction.has_period = !shape.zero_period;
   fraction.val_denom = denominatore(antiper_size, period_size, fraction.has_period);
-  set_components(fraction, numero, shape, shape.dot + 1, antiper_size, shape.open + 1, period_size);
+  // The digits stand behind the "." and the "(", where they are there.
+  const std::size_t antiper_at = shape.dot != NumberShape::kAbsent ? shape.dot + 1 : 0;
+  const std::size_t period_at = shape.open != NumberShape::kAbsent ? shape.open + 1 : 0;
+  set_components(fraction, numero, shape, antiper_at, antiper_size, period_at, period_size);
   return true;
 }
 
 }  // namespace
+
+std::string magnitude_text(const Term& term) {
+  if (term.in_word) return std::to_string(term.word);
+  return term.is_zero() ? "0" : std::string(term.digits);
+}
+
+std::string signed_text(const Term& term) { return (term.negative ? "-" : "") + magnitude_text(term); }
 
 std::string denominator_text(Denominator denominator) {
   std::string digits = denominator.nines > 0 ? std::string(denominator.nines, '9') : "1";
@@ -97,7 +105,8 @@ void fraction_in_place(char* numero, const NumberShape& shape, Fraction& fractio
   const std::string_view sott_digits = tutto.substr(first, sott_size > first ? sott_size - first : 0);
   fraction.val_tutto = {shape.negative && !tutto_digits.empty(), tutto_digits, 0, false};
   fraction.val_sott = {shape.negative && !sott_digits.empty(), sott_digits, 0, false};
-  set_components(fraction, tutto, shape, shape.dot, antiper_size, sott_size, period_size);
+  set_components(fraction, tutto, shape, shape.dot != NumberShape::kAbsent ? shape.dot : 0, antiper_size,
+                 sott_size, period_size);
 }
 
 void generating_fraction(char* numero, const NumberShape& shape, Fraction& fraction) {

@@ -24,6 +24,11 @@ struct Term {
   bool is_zero() const { return in_word ? word == 0 : digits.empty(); }
 };
 
+/// `term`'s magnitude in plain decimal, "0" for zero, and the same with a "-" ahead of a
+/// negative one: for terms short enough to be held as text.
+std::string magnitude_text(const Term& term);
+std::string signed_text(const Term& term);
+
 /// A denominator, held as the run of digits it is: `nines` nines, or a single one when there are
 /// none, followed by `zeros` zeros. A number of millions of digits needs no text of them.
 struct Denominator {

@@ -36,6 +36,12 @@ struct DecimalExpansion {
   std::string period;
 };
 
+/// Whether `decimal` is written with a point: it has digits behind it, of an antiperiod or a
+/// period. An integer has none.
+inline bool has_point(const DecimalExpansion& decimal) {
+  return !decimal.antiperiod.empty() || !decimal.period.empty();
+}
+
 /// The decimal of `numerator` / `denominator`, two texts of the digits 0 to 9 (leading zeros
 /// allowed, the empty text is zero); the sign is the caller's, and a zero denominator gives
 /// `kZeroDenominator`. A denominator that fits a machine word (after the fraction is reduced)

@@ -9,7 +9,8 @@ void read_fraction(Input& input) {
   const std::string_view text = input.text;
   const std::size_t slash = shape.form_end;
   const bool integer_only = shape.dot == NumberShape::kAbsent || shape.dot > slash;
-  if (integer_only && slash > shape.integer_digits && text[slash] == '/' && slash + 1 < text.size() &&
+  if (integer_only && slash > shape.integer_digits && slash < text.size() && text[slash] == '/' &&
+      slash + 1 < text.size() &&
       skip_digits(text, slash + 1) == text.size()) {
     input.kind = InputKind::kFraction;
     input.fraction.negative = shape.negative;

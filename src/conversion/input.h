@@ -33,12 +33,13 @@ struct Input {
   FractionShape fraction;
 };
 
-/// Whether the malformed number text of `input` is a fraction, read on from where its form as a
-/// number broke; sets its kind and parts where it is.
+/// Whether the number text of `input`, whose shape is read and is not well formed, is a fraction,
+/// read on from where its form as a number broke; sets its kind and parts where it is. For
+/// `read_input` alone.
 void read_fraction(Input& input);
 
-/// What `line` is, in one scan of it, read into `input`, which is as made (its kind malformed,
-/// no fraction) and views `line` then. Inline, and in place, so that the many short numbers are
+/// What `line` is, in one scan of it, read into `input`, which must be default-constructed (its
+/// kind malformed, its shape and fraction empty) and views `line` then. Inline, and in place, so that the many short numbers are
 /// read where their answer is made and kept.
 inline void read_input(std::string_view line, Input& input) {
   input.text = number_text(line);

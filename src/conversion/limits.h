@@ -11,7 +11,8 @@
 /// run, in about ten seconds: GNU MP's gcd is subquadratic, the portable one quadratic. Measured:
 /// with GNU MP a period of 10^7 digits reduces in 11 to 14 s; with the portable integer a gcd of
 /// two numbers of 10^5 digits takes about 1.5 s natively, and several times that as the page's
-/// WebAssembly. The man page and the README give these figures; a test holds them together.
+/// WebAssembly. CMake writes these figures into the man page, and a test holds the README's to
+/// them.
 inline constexpr std::size_t kGmpMostDigits = 10'001'000;
 inline constexpr std::size_t kPortableMostDigits = 101'000;
 inline constexpr std::size_t kPageMostDigits = 50'000;
@@ -42,8 +43,9 @@ struct Limits {
   std::uint64_t long_division_budget = 70'000'000'000;
   std::uint64_t digit_overhead = 600;
 #endif
-  /// The longest number text, and the longest pair of a fraction's terms, whose explanation
-  /// repeats their digits; a divisor longer than this is spoken of by its digit count.
+  /// The longest number text, and the longest pair of a fraction's terms, whose explanation (-s)
+  /// repeats their digits; a divisor, an antiperiod or a period longer than this is told there
+  /// by its digit count alone.
   std::size_t told_characters = 40;
   /// The longest number text whose answer a display sets as mathematics: a longer one would be
   /// a wall of digits, and one wider than the page stays text anyway.

@@ -50,8 +50,8 @@ struct NumberShape {
 /// to where its form breaks and a search for the markers not yet found behind that. The form is:
 /// optional blanks, an optional "+" or "-", digits, and optionally a "." with digits,
 /// optionally followed by a "(" with digits and an optional ")", which then ends the text. Any
-/// group of digits may be empty, and so may the whole text. Read into `shape`, which is as made,
-/// so that a short number's shape is read where it is kept.
+/// group of digits may be empty, and so may the whole text. Read into `shape`, which must be
+/// default-constructed, so that a short number's shape is read where it is kept.
 void read_shape(std::string_view numero, NumberShape& shape);
 inline NumberShape read_shape(std::string_view numero) {
   NumberShape shape;

@@ -38,11 +38,11 @@ void answer_fraction(Answer& answer) {
   decimal.numerator = shown_value(typed.numerator);
   decimal.denominator = shown_value(typed.denominator);
   decimal.negative = typed.negative && decimal.numerator != "0";
-  decimal.decimal = decimal_expansion(decimal.numerator, decimal.denominator, answer.limits);
-  const ExpansionEnd end = decimal.decimal.end;
+  decimal.expansion = decimal_expansion(decimal.numerator, decimal.denominator, answer.limits);
+  const ExpansionEnd end = decimal.expansion.end;
   if (end == ExpansionEnd::kZeroDenominator) return;
   if (end != ExpansionEnd::kSizeLimit) {
-    decimal.integer = (decimal.negative ? "-" : "") + decimal.decimal.integer;
+    decimal.integer = (decimal.negative ? "-" : "") + decimal.expansion.integer;
   }
   if (!answer.options.reduce && !answer.options.explain) return;
   std::optional<LowestTerms> reduced =
@@ -55,7 +55,7 @@ void answer_fraction(Answer& answer) {
     std::uint64_t rest = decimal.reduced_word;
     decimal.twos = take_factor(rest, 2);
     decimal.fives = take_factor(rest, 5);
-    decimal.rest = rest;
+    decimal.reduced_rest = rest;
   }
 }
 
@@ -67,7 +67,7 @@ bool Answer::complete() const {
     case InputKind::kNumber:
       return reduced_in_full;
     case InputKind::kFraction:
-      return decimal->decimal.end == ExpansionEnd::kProved && reduced_in_full;
+      return decimal->expansion.end == ExpansionEnd::kProved && reduced_in_full;
     case InputKind::kMalformed:
       break;
   }
@@ -89,22 +89,22 @@ Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const
   return answer;
 }
 
-Components components_of(const Answer& answer) {
-  if (answer.kind() == InputKind::kNumber) {
-    const Fraction& fraction = answer.number.fraction;
-    return {fraction.integer, fraction.antiper, fraction.period};
-  }
+bool Answer::explained() const {
+  if (!options.explain) return false;
+  if (input.kind == InputKind::kNumber) return true;
+  return input.kind == InputKind::kFraction && decimal->expansion.end != ExpansionEnd::kZeroDenominator;
+}
+
+Components other_components_of(const Answer& answer) {
   const Input& input = answer.input;
   if (answer.kind() == InputKind::kFraction) {
-    const DecimalExpansion& decimal = answer.decimal->decimal;
+    const DecimalExpansion& decimal = answer.decimal->expansion;
     switch (decimal.end) {
-      case ExpansionEnd::kProved: {
+      case ExpansionEnd::kProved:
         // The decimal as the program writes it, integer.antiperiod(period), split as any number:
         // a decimal that ends has no period, and an integer no antiperiod either.
-        const bool has_point = !decimal.antiperiod.empty() || !decimal.period.empty();
-        return {answer.decimal->integer, has_point ? std::string_view(decimal.antiperiod) : kVuoto,
+        return {answer.decimal->integer, has_point(decimal) ? std::string_view(decimal.antiperiod) : kVuoto,
                 decimal.period.empty() ? kVuoto : std::string_view(decimal.period)};
-      }
       case ExpansionEnd::kDigitLimit:
         return {answer.decimal->integer, decimal.antiperiod, texts::kPeriodNotFound};
       case ExpansionEnd::kSizeLimit:
@@ -117,12 +117,44 @@ Components components_of(const Answer& answer) {
           periodo(input.text, input.shape)};
 }
 
+// Only a long number's digits are joined, from its "." on: the text ahead of it, and the blanks
+// behind the number, are as typed, and the digits between are the components'.
+std::string typed_line(const Answer& answer) {
+  const std::string_view line = answer.line;
+  if (answer.kind() != InputKind::kNumber || answer.number.fraction.val_tutto.in_word) {
+    return std::string(line);
+  }
+  const NumberShape& shape = answer.input.shape;
+  const Fraction& fraction = answer.number.fraction;
+  if (shape.dot == NumberShape::kAbsent) return std::string(line);
+  std::string typed(line.substr(0, shape.dot));
+  typed += ".";
+  typed += fraction.antiper;
+  if (shape.open != NumberShape::kAbsent) (typed += "(") += fraction.period;
+  if (shape.close != NumberShape::kAbsent) typed += ")";
+  return typed += line.substr(shape.size);
+}
+
+// One unit for each character but those beyond the first 65,536, which take two (a lead byte of
+// four in UTF-8). A number or a fraction is all ASCII, before its digits are joined and after.
+std::size_t typed_length(const Answer& answer) {
+  if (answer.kind() != InputKind::kMalformed) return answer.line.size();
+  std::size_t length = 0;
+  for (const char c : answer.line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) ++length;
+    if (byte >= 0xF0) ++length;
+  }
+  return length;
+}
+
 std::string signed_numerator(bool negative, const LowestTerms& reduced) {
   return (negative && reduced.numerator != "0" ? "-" : "") + reduced.numerator;
 }
 
 bool answer_is_negative(const Answer& answer) {
   if (answer.kind() == InputKind::kFraction) return answer.decimal->negative;
+  if (answer.kind() == InputKind::kMalformed) return false;
   const Fraction& fraction = answer.number.fraction;
   if (!fraction.has_period) return fraction.val_sott.negative;
   // A numerator T - S is zero only when T and S are the same, which a period that is not all

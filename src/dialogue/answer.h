@@ -21,7 +21,7 @@
 /// Whether the fraction in lowest terms was asked for, and found.
 enum class Reduction { kNotAsked, kFound, kTooLong };
 
-/// A number's generating fraction.
+/// A number's generating fraction. Set only for a number, and read only then.
 struct NumberAnswer {
   Fraction fraction;
   /// The sign and the integer digits as typed, behind the leading blanks: the text ahead of the
@@ -35,17 +35,18 @@ struct DecimalAnswer {
   std::string integer;           ///< the decimal's integer part with that sign, when it was found
   std::string_view numerator;    ///< the numerator's value, without leading zeros: "0" for zero
   std::string_view denominator;  ///< the denominator's, likewise
-  DecimalExpansion decimal;
+  DecimalExpansion expansion;
   /// The reduced denominator, its twos and fives, and what is left of it without them, when it
   /// was reduced and fits a machine word; all 0 otherwise.
   std::uint64_t reduced_word = 0;
   int twos = 0;
   int fives = 0;
-  std::uint64_t rest = 0;
+  std::uint64_t reduced_rest = 0;
 };
 
 struct Answer {
-  /// The line as read, which `input` views.
+  /// The line as it was read, which `input` views: a long number's digits have been joined in it
+  /// since (`typed_line` gives it as it was typed).
   std::string_view line;
   Input input;
   AnswerOptions options;
@@ -56,8 +57,8 @@ struct Answer {
   Reduction reduction = Reduction::kNotAsked;
   std::optional<LowestTerms> reduced;    ///< with `Reduction::kFound`
 
-  // A number's fraction is left for `compute_answer` to set in full: clearing it first would
-  // cost every short number more than reading it.
+  // A number's fraction is left for `compute_answer` to set in full, and only for a number:
+  // clearing it first would cost every short number more than reading it.
   // cppcheck-suppress uninitMemberVar
   explicit Answer(const Limits& computed_within) : limits(computed_within) {}
 
@@ -66,6 +67,8 @@ struct Answer {
   bool complete() const;
   /// Whether the fraction in lowest terms is shown (with -r, and found).
   bool reduced_shown() const { return options.reduce && reduction == Reduction::kFound; }
+  /// Whether the answer is explained (with -s, for a number or a fraction with a decimal).
+  bool explained() const;
 };
 
 /// The answer to `line`, computed with `options` within `limits`. The line's text is changed
@@ -82,12 +85,25 @@ struct Components {
   std::string_view antiper;
   std::string_view period;
 };
-Components components_of(const Answer& answer);
+/// Those of a fraction or of a text that is neither.
+Components other_components_of(const Answer& answer);
+inline Components components_of(const Answer& answer) {
+  if (answer.kind() != InputKind::kNumber) return other_components_of(answer);
+  const Fraction& fraction = answer.number.fraction;
+  return {fraction.integer, fraction.antiper, fraction.period};
+}
+
+/// The line as it was typed, with a long number's digits where they stood before they were
+/// joined.
+std::string typed_line(const Answer& answer);
+
+/// How long the line is as a page's script counts a text: in UTF-16 code units.
+std::size_t typed_length(const Answer& answer);
 
 /// The numerator of a fraction in lowest terms with its sign: none on a zero.
 std::string signed_numerator(bool negative, const LowestTerms& reduced);
 
-/// Whether the answer's fraction, as shown, is negative.
+/// Whether the answer's fraction, as shown, is negative; a malformed line has none.
 bool answer_is_negative(const Answer& answer);
 
 #endif  // FRAZIONE_DIALOGUE_ANSWER_H_

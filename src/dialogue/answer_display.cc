@@ -9,57 +9,14 @@
 
 namespace {
 
-// A fraction's numbers as decimal text, a "-" ahead of a negative one.
-struct FractionNumbers {
-  std::string whole;        // T, with a period
-  std::string head;         // S
-  std::string numerator;    // T - S with a period, S without
-  std::string denominator;
-  std::string reduced_numerator;  // where the lowest terms are shown
-  std::string reduced_denominator;
-};
-
-std::string term_text(const Term& term) {
-  if (term.in_word) return (term.negative ? "-" : "") + std::to_string(term.word);
-  return (term.negative ? "-" : "") + std::string(term.is_zero() ? std::string_view("0") : term.digits);
-}
-
 // Whether the answer has numbers to set, and they are short enough.
 bool has_formulas(const Answer& answer) {
   if (answer.kind() == InputKind::kNumber) {
     return answer.input.text.size() <= answer.limits.typeset_characters;
   }
-  if (answer.kind() == InputKind::kFraction) {
-    const DecimalExpansion& decimal = answer.decimal->decimal;
-    if (decimal.end != ExpansionEnd::kProved) return false;
-    // The length of integer.antiperiod(period), as the decimal line writes it.
-    const bool has_point = !decimal.antiperiod.empty() || !decimal.period.empty();
-    const std::size_t length = answer.decimal->integer.size() +
-                               (has_point ? 1 + decimal.antiperiod.size() : 0) +
-                               (decimal.period.empty() ? 0 : 2 + decimal.period.size());
-    return length <= answer.limits.typeset_characters;
-  }
-  return false;
-}
-
-FractionNumbers numbers_of(const Answer& answer) {
-  FractionNumbers numbers;
-  if (answer.kind() == InputKind::kNumber) {
-    const Fraction& fraction = answer.number.fraction;
-    if (fraction.has_period) numbers.whole = term_text(fraction.val_tutto);
-    numbers.head = term_text(fraction.val_sott);
-    write_numerator(fraction, [&numbers](std::string_view piece) { numbers.numerator += piece; });
-    numbers.denominator = denominator_text(fraction.val_denom);
-  } else {
-    const DecimalAnswer& decimal = *answer.decimal;
-    numbers.numerator = (decimal.negative ? "-" : "") + std::string(decimal.numerator);
-    numbers.denominator = decimal.denominator;
-  }
-  if (answer.reduced_shown()) {
-    numbers.reduced_numerator = signed_numerator(answer_is_negative(answer), *answer.reduced);
-    numbers.reduced_denominator = answer.reduced->denominator;
-  }
-  return numbers;
+  return answer.kind() == InputKind::kFraction &&
+         answer.decimal->expansion.end == ExpansionEnd::kProved &&
+         decimal_text_length(answer) <= answer.limits.typeset_characters;
 }
 
 Formula fraction_formula(std::string_view numerator, std::string_view denominator,
@@ -72,7 +29,7 @@ Formula fraction_formula(std::string_view numerator, std::string_view denominato
 }
 
 // The fraction in lowest terms, as the program writes it: an integer alone over 1.
-Formula reduced_formula(const FractionNumbers& numbers) {
+Formula reduced_formula(const DisplayNumbers& numbers) {
   if (numbers.reduced_denominator != "1") {
     return fraction_formula(numbers.reduced_numerator, numbers.reduced_denominator);
   }
@@ -82,8 +39,8 @@ Formula reduced_formula(const FractionNumbers& numbers) {
   return formula;
 }
 
-// How long a text is as a page's script counts it: in UTF-16 code units, one for each character
-// but those beyond the first 65,536, which take two (a lead byte of four in UTF-8).
+// How long a short text is as a page's script counts it: in UTF-16 code units, one for each
+// character but those beyond the first 65,536, which take two (a lead byte of four in UTF-8).
 std::size_t script_length(std::string_view text) {
   std::size_t length = 0;
   for (const char c : text) {
@@ -94,6 +51,7 @@ std::size_t script_length(std::string_view text) {
   return length;
 }
 
+// The digits of a number, without its sign.
 std::size_t digit_count(std::string_view number) {
   return number.size() - (!number.empty() && number[0] == '-' ? 1 : 0);
 }
@@ -113,9 +71,30 @@ std::string join(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-void show_formulas(Display& display, const Answer& answer) {
-  if (!has_formulas(answer)) return;
-  const FractionNumbers numbers = numbers_of(answer);
+DisplayNumbers display_numbers(const Answer& answer) {
+  DisplayNumbers numbers;
+  if (!has_formulas(answer)) return numbers;
+  numbers.set = true;
+  if (answer.kind() == InputKind::kNumber) {
+    const Fraction& fraction = answer.number.fraction;
+    if (fraction.has_period) numbers.whole = signed_text(fraction.val_tutto);
+    numbers.head = signed_text(fraction.val_sott);
+    write_numerator(fraction, [&numbers](std::string_view piece) { numbers.numerator += piece; });
+    numbers.denominator = denominator_text(fraction.val_denom);
+  } else {
+    const DecimalAnswer& decimal = *answer.decimal;
+    numbers.numerator = (decimal.negative ? "-" : "") + std::string(decimal.numerator);
+    numbers.denominator = decimal.denominator;
+  }
+  if (answer.reduced_shown()) {
+    numbers.reduced_numerator = signed_numerator(answer_is_negative(answer), *answer.reduced);
+    numbers.reduced_denominator = answer.reduced->denominator;
+  }
+  return numbers;
+}
+
+void show_formulas(Display& display, const Answer& answer, const DisplayNumbers& numbers) {
+  if (!numbers.set) return;
   const bool reduced = !numbers.reduced_numerator.empty();
   std::vector<Formula> chain;
   if (answer.kind() == InputKind::kNumber) {
@@ -140,30 +119,31 @@ void show_formulas(Display& display, const Answer& answer) {
     Formula digits;
     digits.kind = Formula::Kind::kDecimal;
     digits.integer = decimal.integer;
-    digits.antiperiod = decimal.decimal.antiperiod;
-    digits.period = decimal.decimal.period;
+    digits.antiperiod = decimal.expansion.antiperiod;
+    digits.period = decimal.expansion.period;
     chain.push_back(digits);
   }
   display.show_formulas(chain);
 }
 
-std::string spoken_summary(const Answer& answer) {
-  const std::string_view typed = answer.line;
-  const std::string typed_length = std::to_string(script_length(typed));
+std::string spoken_summary(const Answer& answer, const DisplayNumbers& numbers) {
+  const std::size_t length = typed_length(answer);
+  const std::string length_text = std::to_string(length);
   const std::size_t most = answer.limits.spoken_characters;
-  if (has_formulas(answer)) {
-    const FractionNumbers numbers = numbers_of(answer);
+  if (numbers.set) {
     std::string said;
     std::string counted;
     if (answer.kind() == InputKind::kNumber) {
       const std::string& numerator = numbers.whole.empty() ? numbers.head : numbers.numerator;
-      said = fill(texts::kSpokenNumberAnswer, {typed, spoken_fraction(numerator, numbers.denominator)});
-      counted = fill(texts::kSpokenNumberCounts, {typed_length, std::to_string(digit_count(numerator)),
+      // The number as typed: the text is short, as it has numbers to set.
+      said = fill(texts::kSpokenNumberAnswer,
+                  {typed_line(answer), spoken_fraction(numerator, numbers.denominator)});
+      counted = fill(texts::kSpokenNumberCounts, {length_text, std::to_string(digit_count(numerator)),
                                                   std::to_string(digit_count(numbers.denominator))});
     } else {
       const DecimalAnswer& decimal = *answer.decimal;
-      const std::string& antiperiod = decimal.decimal.antiperiod;
-      const std::string& period = decimal.decimal.period;
+      const std::string& antiperiod = decimal.expansion.antiperiod;
+      const std::string& period = decimal.expansion.period;
       std::vector<std::string> parts{fill(texts::kSpokenInteger, {decimal.integer})};
       std::vector<std::string> counts{
           fill(texts::kSpokenIntegerCount, {std::to_string(digit_count(decimal.integer))})};
@@ -177,7 +157,7 @@ std::string spoken_summary(const Answer& answer) {
       }
       said = fill(texts::kSpokenDecimalAnswer,
                   {spoken_fraction(numbers.numerator, numbers.denominator), join(parts)});
-      counted = fill(texts::kSpokenDecimalCounts, {typed_length, join(counts)});
+      counted = fill(texts::kSpokenDecimalCounts, {length_text, join(counts)});
     }
     if (!numbers.reduced_numerator.empty()) {
       said += fill(texts::kSpokenReduced,
@@ -189,8 +169,8 @@ std::string spoken_summary(const Answer& answer) {
     return counted + std::string(texts::kSpokenCountsEnd);
   }
   std::string last = last_answer_line(answer, most);
-  if (!last.empty() && script_length(typed) <= most) return last;
-  const std::string what = fill(texts::kSpokenLongAnswer, {typed_length});
+  if (!last.empty() && length <= most) return last;
+  const std::string what = fill(texts::kSpokenLongAnswer, {length_text});
   if (!last.empty()) return fill(texts::kSpokenLongAnswerWithLine, {what, last});
   return what + std::string(texts::kSpokenCountsEnd);
 }

@@ -67,6 +67,12 @@ const DisplayCase kCases[] = {
     {"14/24", kReduce, "14/24 = 7/12 = 0.58[3]", "Numero decimale di 14 fratto 24: intero 0, antiperiodo 58, periodo 3; ai minimi termini 7 fratto 12."},
     {"6/3", kReduce, "6/3 = 2", "Numero decimale di 6 fratto 3: intero 2; ai minimi termini 2."},
     {"-1/3", kPlain, "-1/3 = -0.[3]", "Numero decimale di -1 fratto 3: intero -0, periodo 3."},
+    // A number of more than 19 digits has them joined in place: it is spoken as it was typed.
+    {"0.12345678901234567890(1)", kPlain,
+     "(123456789012345678901-12345678901234567890)/900000000000000000000 = "
+     "111111110111111111011/900000000000000000000",
+     "Frazione generatrice di 0.12345678901234567890(1): 111111110111111111011 fratto "
+     "900000000000000000000."},
     // Nothing to set: the last line speaks, as long as it and the line are short.
     {"5.3.4", kPlain, "", "Numero non valido: usare cifre, il . decimale e ( ) per la parte periodica"},
     {"5/0", kReduce, "", "Frazione non valida: il denominatore e' 0, e per 0 non si puo' dividere"},
@@ -79,10 +85,23 @@ TEST(AnswerDisplay, TheChainAndTheSummaryOfAnAnswer) {
     const Limits limits;
     const Answer answer = compute_answer(&line[0], line.size(), c.options, limits);
     ChainDisplay display;
-    show_formulas(display, answer);
+    const DisplayNumbers numbers = display_numbers(answer);
+    show_formulas(display, answer, numbers);
     EXPECT_EQ(display.shown, c.chain);
-    EXPECT_EQ(spoken_summary(answer), c.spoken);
+    EXPECT_EQ(spoken_summary(answer, numbers), c.spoken);
   }
+}
+
+// A decimal whose period did not close has nothing to set, and its line says so.
+TEST(AnswerDisplay, ADecimalPastTheLimitSpeaksItsLine) {
+  Limits limits;
+  limits.period_digits = 5;
+  std::string line = "1/7";
+  const Answer answer = compute_answer(&line[0], line.size(), kPlain, limits);
+  const DisplayNumbers numbers = display_numbers(answer);
+  EXPECT_FALSE(numbers.set);
+  EXPECT_EQ(spoken_summary(answer, numbers),
+            "Numero decimale = 1/7 = non trovato: dopo 5 cifre decimali il periodo non si e' ancora chiuso");
 }
 
 // Past what is set, the numbers are counted; past what is spoken, the summary says how long the
@@ -96,16 +115,16 @@ TEST(AnswerDisplay, LongAnswersAreCounted) {
   std::string line = number;
   const Answer answer = compute_answer(&line[0], line.size(), kPlain, limits);
   ChainDisplay display;
-  show_formulas(display, answer);
+  show_formulas(display, answer, display_numbers(answer));
   EXPECT_EQ(display.shown, "");
-  EXPECT_EQ(spoken_summary(answer), "Risposta pronta per un numero di 70 caratteri: il testo intero è nel dialogo.");
+  EXPECT_EQ(spoken_summary(answer, display_numbers(answer)), "Risposta pronta per un numero di 70 caratteri: il testo intero è nel dialogo.");
   std::string reduced_line = number;
   const Answer reduced = compute_answer(&reduced_line[0], reduced_line.size(), kReduce, limits);
-  EXPECT_EQ(spoken_summary(reduced), "Risposta pronta per un numero di 70 caratteri: Ridotta ai minimi termini = 1/3. Il testo intero è nel dialogo.");
+  EXPECT_EQ(spoken_summary(reduced, display_numbers(reduced)), "Risposta pronta per un numero di 70 caratteri: Ridotta ai minimi termini = 1/3. Il testo intero è nel dialogo.");
   limits.typeset_characters = 500;
   std::string counted_line = number;
   const Answer counted = compute_answer(&counted_line[0], counted_line.size(), kPlain, limits);
-  EXPECT_EQ(spoken_summary(counted), "Frazione generatrice di un numero di 70 caratteri: numeratore di 66 cifre, denominatore di 66 cifre: il testo intero è nel dialogo.");
+  EXPECT_EQ(spoken_summary(counted, display_numbers(counted)), "Frazione generatrice di un numero di 70 caratteri: numeratore di 66 cifre, denominatore di 66 cifre: il testo intero è nel dialogo.");
 }
 
 }  // namespace

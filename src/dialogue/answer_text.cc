@@ -145,7 +145,7 @@ void write_result_lines(Out& out, const Answer& answer) {
       write_fraction_line(out, answer.number.fraction);
       break;
     case InputKind::kFraction:
-      if (answer.decimal->decimal.end == ExpansionEnd::kZeroDenominator) {
+      if (answer.decimal->expansion.end == ExpansionEnd::kZeroDenominator) {
         out.write(texts::kZeroDenominatorNotice);
         return;
       }
@@ -177,11 +177,11 @@ bool gather_short_answer(Console& console, const Components& components, const F
 
 std::string decimal_text(const Answer& answer) {
   const DecimalAnswer& answer_decimal = *answer.decimal;
-  const DecimalExpansion& decimal = answer_decimal.decimal;
+  const DecimalExpansion& decimal = answer_decimal.expansion;
   switch (decimal.end) {
     case ExpansionEnd::kProved: {
       std::string text = answer_decimal.integer;
-      if (!decimal.antiperiod.empty() || !decimal.period.empty()) text += "." + decimal.antiperiod;
+      if (has_point(decimal)) text += "." + decimal.antiperiod;
       if (!decimal.period.empty()) text += "(" + decimal.period + ")";
       return text;
     }
@@ -196,12 +196,15 @@ std::string decimal_text(const Answer& answer) {
   return {};
 }
 
+std::size_t decimal_text_length(const Answer& answer) {
+  const DecimalExpansion& decimal = answer.decimal->expansion;
+  if (decimal.end != ExpansionEnd::kProved) return decimal_text(answer).size();
+  return answer.decimal->integer.size() + (has_point(decimal) ? 1 + decimal.antiperiod.size() : 0) +
+         (decimal.period.empty() ? 0 : 2 + decimal.period.size());
+}
+
 void write_answer_lines(Console& console, const Answer& answer) {
-  // A number's components are its fraction's.
-  const Fraction& fraction = answer.number.fraction;
-  const Components components = answer.kind() == InputKind::kNumber
-                                    ? Components{fraction.integer, fraction.antiper, fraction.period}
-                                    : components_of(answer);
+  const Components components = components_of(answer);
   // The answer to a short number is gathered where it will go out; one that did not fit, which
   // has not been handed on, is written as any other.
   if (answer.kind() == InputKind::kNumber && answer.number.fraction.val_tutto.in_word &&
@@ -221,12 +224,12 @@ std::string last_answer_line(const Answer& answer, std::size_t most) {
       line.write(texts::kInvalidNotice);
       break;
     case InputKind::kFraction: {
-      const DecimalExpansion& decimal = answer.decimal->decimal;
+      const DecimalExpansion& decimal = answer.decimal->expansion;
       if (decimal.end == ExpansionEnd::kZeroDenominator) {
         line.write(texts::kZeroDenominatorNotice);
       } else if (answer.options.reduce) {
         write_reduced_line(line, answer);
-      } else if (decimal.antiperiod.size() + decimal.period.size() <= most) {
+      } else if (decimal_text_length(answer) <= most) {
         write_decimal_line(line, answer);
       }
       break;

@@ -21,4 +21,7 @@ std::string last_answer_line(const Answer& answer, std::size_t most);
 /// what stands in its place past a limit.
 std::string decimal_text(const Answer& answer);
 
+/// How long that text is, without writing a long decimal out again.
+std::size_t decimal_text_length(const Answer& answer);
+
 #endif  // FRAZIONE_DIALOGUE_ANSWER_TEXT_H_

@@ -21,14 +21,13 @@ bool write_answer(Console& console, LineText line, const AnswerSetting& setting)
   const Answer answer = compute_answer(line.data, line.size, setting.options, setting.limits);
   Display* display = setting.display;
   write_answer_lines(console, answer);
+  // The numbers a display sets and speaks are made once, and only for a display.
+  const DisplayNumbers numbers = display != nullptr ? display_numbers(answer) : DisplayNumbers();
   if (display != nullptr) {
     console.flush();
-    show_formulas(*display, answer);
+    show_formulas(*display, answer, numbers);
   }
-  const bool explained = setting.options.explain && answer.kind() != InputKind::kMalformed &&
-                         !(answer.kind() == InputKind::kFraction &&
-                           answer.decimal->decimal.end == ExpansionEnd::kZeroDenominator);
-  if (explained) {
+  if (answer.explained()) {
     console.write("\n\n");
     if (display != nullptr) {
       console.flush();
@@ -40,7 +39,7 @@ bool write_answer(Console& console, LineText line, const AnswerSetting& setting)
       display->end_explanation();
     }
   }
-  if (display != nullptr) display->summarize(spoken_summary(answer));
+  if (display != nullptr) display->summarize(spoken_summary(answer, numbers));
   return answer.complete();
 }
 

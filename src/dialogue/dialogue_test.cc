@@ -123,6 +123,29 @@ const AdditionsCase kAdditionsCases[] = {
      "Infatti: un periodo fatto solo di 0 non cambia il numero: 0.(000) = 0.000... = 0, e un "
      "numero intero e' uguale a se stesso diviso per 1.\n"
      "Ridotta: il numeratore e' 0, quindi la frazione vale 0."},
+    // No digit ahead of the period: the value is 0, not an empty text; a period typed without its
+    // ")" is told closed; an empty line is a number too, not a long one.
+    {".(0)", kExplain,
+     "\n\nNumeratore: 0, il numero scritto senza il punto, dopo aver tolto il periodo 0.\n"
+     "Denominatore: 1, perche' non ci sono cifre dopo il punto, senza contare il periodo 0.\n"
+     "Infatti: un periodo fatto solo di 0 non cambia il numero: .(0) = .000... = 0, e un numero "
+     "intero e' uguale a se stesso diviso per 1."},
+    {"-.()", kExplain,
+     "\n\nNumeratore: 0, il numero scritto senza il punto, dopo aver tolto le parentesi vuote.\n"
+     "Denominatore: 1, perche' non ci sono cifre dopo il punto, senza contare le parentesi vuote.\n"
+     "Infatti: le parentesi vuote non aggiungono cifre: -.() = 0, e un numero intero e' uguale a se "
+     "stesso diviso per 1."},
+    {"5.(3", kExplain,
+     "\n\nNumeratore: 53 - 5, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
+     "meno quello scritto con le cifre prima del periodo.\n"
+     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' non c'e' "
+     "antiperiodo.\n"
+     "Infatti: 5.(3) x 10 = 53.(3). 53.(3) e 5.(3) hanno lo stesso periodo, che nella sottrazione "
+     "si cancella: (10 - 1) x 5.(3) = 53 - 5, cioe' 9 x 5.(3) = 48."},
+    {"", kExplain,
+     "\n\nNumeratore: 0, il numero stesso.\n"
+     "Denominatore: 1, perche' non ci sono cifre dopo il punto.\n"
+     "Infatti: un numero intero e' uguale a se stesso diviso per 1."},
     // Too long to repeat its digits: the same steps by their number.
     {"0." + std::string(30, '1') + "(" + std::string(20, '7') + ")", kExplain,
      "\n\nNumeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno "

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dialogue/display.h"
+#include "dialogue/texts.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ EM_JS(void, page_begin_explanation, (const char* heading, std::size_t size), {
 });
 
 EM_JS(void, page_end_explanation, (), { Module.frazionePage.endExplanation(); });
+
+EM_JS(void, page_set_texts, (const char* record, std::size_t size), {
+  Module.frazionePage.setTexts(JSON.parse(UTF8ToString(record, size)));
+});
 // clang-format on
 
 const char* kind_name(Formula::Kind kind) {
@@ -34,6 +39,30 @@ const char* kind_name(Formula::Kind kind) {
     case Formula::Kind::kDecimal: return "decimal";
   }
   return "";
+}
+
+// `text` as a string of JSON.
+void add_string(std::string& record, std::string_view text) {
+  record += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') record += '\\';
+    record += c;
+  }
+  record += '"';
+}
+
+// The page's own texts, as a list of JSON records of a name and a text.
+std::string page_texts() {
+  std::string record = "[";
+  for (const texts::PageText& text : texts::kPageTexts) {
+    if (record.size() > 1) record += ',';
+    record += "{\"name\":";
+    add_string(record, text.name);
+    record += ",\"text\":";
+    add_string(record, text.text);
+    record += '}';
+  }
+  return record + ']';
 }
 
 // The numbers are digits and a sign, which need no escape in JSON.
@@ -77,4 +106,9 @@ class PageDisplay final : public Display {
 
 }  // namespace
 
-std::unique_ptr<Display> open_system_display() { return std::make_unique<PageDisplay>(); }
+// The page shows its own texts as the program gives them.
+std::unique_ptr<Display> open_system_display() {
+  const std::string texts = page_texts();
+  page_set_texts(texts.data(), texts.size());
+  return std::make_unique<PageDisplay>();
+}

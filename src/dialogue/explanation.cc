@@ -18,6 +18,9 @@ struct NumberOutline {
   // told, and the digits ahead of the period. Both are empty with `text`.
   std::string bare;
   std::string plain;
+  // The value of the digits ahead of the period, as written: `plain` without a "." at its end,
+  // and "0" when it has no digit at all (".(0)", "-.()").
+  std::string value;
   bool negative = false;      // a "-" stands ahead of the digits
   bool has_point = false;     // the text holds a "."
   bool has_opening = false;   // the text holds a "("
@@ -26,16 +29,10 @@ struct NumberOutline {
   std::size_t period_size = 0;  // the period's digits as typed
 };
 
-std::string digits_count(std::size_t count) {
+// "1 cifra", "7 cifre".
+std::string digits_phrase(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " cifra" : " cifre");
 }
-
-std::string magnitude(const Term& value) {
-  if (value.in_word) return std::to_string(value.word);
-  return value.is_zero() ? "0" : std::string(value.digits);
-}
-
-std::string signed_value(const Term& value) { return (value.negative ? "-" : "") + magnitude(value); }
 
 // A value that is subtracted, in parentheses when it has a sign.
 std::string operand(std::string text) {
@@ -53,7 +50,7 @@ std::string reduced_line(const LowestTerms& reduced, std::size_t longest_divisor
   }
   const std::string divisor = reduced.divisor.size() <= longest_divisor
                                   ? reduced.divisor
-                                  : "un numero di " + digits_count(reduced.divisor.size());
+                                  : "un numero di " + digits_phrase(reduced.divisor.size());
   return "Ridotta: numeratore e denominatore divisi per " + divisor +
          ", il loro massimo comune divisore.";
 }
@@ -68,24 +65,24 @@ std::string denominator_line(const NumberOutline& number, const std::string& val
                              std::string_view period) {
   const std::string head = "Denominatore: " + (value.empty() ? "" : value + ", ");
   if (number.has_period) {
-    std::string line = head + "un 9 per ogni cifra del periodo (" + digits_count(number.period_size) + ") ";
+    std::string line = head + "un 9 per ogni cifra del periodo (" + digits_phrase(number.period_size) + ") ";
     if (number.antiper_size == 0) return line + "e nessuno 0, perche' non c'e' antiperiodo.";
     return line + "seguito da uno 0 per ogni cifra dell'antiperiodo (" +
-           digits_count(number.antiper_size) + ").";
+           digits_phrase(number.antiper_size) + ").";
   }
   const std::string besides = number.has_opening ? ", senza contare " + empty_period(period) : "";
   if (number.antiper_size == 0) {
     return "Denominatore: 1, perche' non ci sono cifre dopo il punto" + besides + ".";
   }
   return head + "un 1 seguito da uno 0 per ogni cifra dopo il punto" + besides + " (" +
-         digits_count(number.antiper_size) + ").";
+         digits_phrase(number.antiper_size) + ").";
 }
 
 // A number without a period, short enough to repeat its digits.
 std::string told_without_period(const NumberOutline& number, const Fraction& fraction,
                                 std::string_view period) {
   const std::string& x = number.text;
-  const std::string s = signed_value(fraction.val_sott);
+  const std::string s = signed_text(fraction.val_sott);
   const std::string d = denominator_text(fraction.val_denom);
   std::string lines = "Numeratore: " + s;
   if (number.has_opening) {
@@ -98,8 +95,7 @@ std::string told_without_period(const NumberOutline& number, const Fraction& fra
   lines += "\n" + denominator_line(number, d, period) + "\nInfatti: ";
   const std::string& plain = number.plain;
   if (number.has_opening) {
-    std::string value = plain;
-    if (value.back() == '.') value.pop_back();
+    const std::string& value = number.value;
     lines += period.empty() ? "le parentesi vuote non aggiungono cifre: " + x + " = " + value + ", e "
                             : "un periodo fatto solo di 0 non cambia il numero: " + x + " = " + plain +
                                   "000... = " + value + ", e ";
@@ -115,15 +111,15 @@ std::string told_with_period(const NumberOutline& number, const Fraction& fracti
                              std::string_view period) {
   const std::string& x = number.text;
   const std::string d = denominator_text(fraction.val_denom);
-  const std::string t = signed_value(fraction.val_tutto);
-  const std::string s = signed_value(fraction.val_sott);
+  const std::string t = signed_text(fraction.val_tutto);
+  const std::string s = signed_text(fraction.val_sott);
   std::string n;
   write_numerator(fraction, [&n](std::string_view piece) { n += piece; });
   const std::string& bare = number.bare;
   const std::string p = "(" + std::string(period) + ")";
   const std::string shifted = one_and_zeros(number.antiper_size + number.period_size);
-  const std::string t_bare = magnitude(fraction.val_tutto);
-  const std::string s_bare = magnitude(fraction.val_sott);
+  const std::string t_bare = magnitude_text(fraction.val_tutto);
+  const std::string s_bare = magnitude_text(fraction.val_sott);
   std::string lines = "Numeratore: " + t + " - " + operand(s) +
                       ", il numero scritto con tutte le cifre, senza punto ne' parentesi, meno "
                       "quello scritto con le cifre prima del periodo.\n" +
@@ -180,12 +176,12 @@ std::string appears(int count) {
 
 // Digits that are shown when they are few, and counted always.
 std::string shown_digits(const std::string& digits, std::size_t longest) {
-  return digits_count(digits.size()) + (digits.size() <= longest ? ", " + digits : "");
+  return digits_phrase(digits.size()) + (digits.size() <= longest ? ", " + digits : "");
 }
 
 std::string decimal_explanation(const Answer& answer) {
   const DecimalAnswer& typed = *answer.decimal;
-  const DecimalExpansion& decimal = typed.decimal;
+  const DecimalExpansion& decimal = typed.expansion;
   const LowestTerms* reduced = answer.reduction == Reduction::kFound ? &*answer.reduced : nullptr;
   const std::size_t longest = answer.limits.told_characters;
   const bool closed = decimal.end == ExpansionEnd::kProved;
@@ -200,7 +196,7 @@ std::string decimal_explanation(const Answer& answer) {
            "troppo lunghi per questa versione.";
   }
   const std::string sign = typed.negative ? "-" : "";
-  const bool told_with_digits = reduced != nullptr && reduced->denominator.size() < 20 &&
+  const bool told_with_digits = reduced != nullptr && typed.reduced_word != 0 &&
                                 typed.numerator.size() + typed.denominator.size() <= longest;
   if (!told_with_digits) {
     const std::string lines =
@@ -208,7 +204,7 @@ std::string decimal_explanation(const Answer& answer) {
         "numeratore per il denominatore.\n" +
         std::string(ends ? "Cifre decimali: sono tante" : "Antiperiodo: ha tante cifre") +
         " quante ne indica il maggiore tra quante volte il fattore 2 e quante volte il fattore 5 "
-        "compaiono nel denominatore ridotto (" + digits_count(decimal.antiperiod.size()) + ").\n";
+        "compaiono nel denominatore ridotto (" + digits_phrase(decimal.antiperiod.size()) + ").\n";
     if (ends) return lines + "Periodo: nessuno, perche' tolti i fattori 2 e 5 dal denominatore ridotto resta 1.";
     return lines + "Periodo: la divisione non finisce mai; i resti sono numeri minori del denominatore, "
                    "quindi prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: " +
@@ -228,7 +224,7 @@ std::string decimal_explanation(const Answer& answer) {
   }
   lines += " Si calcola " + n + " : " + d +
            (typed.negative ? " e alla fine si mette il segno meno davanti al risultato." : ".");
-  const std::uint64_t rest = typed.rest;
+  const std::uint64_t rest = typed.reduced_rest;
   const int twos = typed.twos;
   const int fives = typed.fives;
   if (twos == 0 && fives == 0) {
@@ -272,13 +268,17 @@ std::string number_explanation(const Answer& answer) {
     // The number as typed, behind its leading blanks: the text ahead of the "." stands as it was,
     // and the digits behind it are the components'.
     const std::string_view integer = answer.number.typed_integer;
-    const bool signed_text = shape.integer_digits > shape.start;
+    const bool has_sign = shape.integer_digits > shape.start;
     number.plain = std::string(integer);
     if (number.has_point) number.plain += "." + std::string(fraction.antiper);
     number.text = number.plain;
-    if (number.has_opening) number.text += "(" + std::string(fraction.period);
-    if (shape.close != NumberShape::kAbsent) number.text += ")";
-    number.bare = number.text.substr(signed_text ? 1 : 0);
+    // A period typed without its ")" is told closed, as it was read.
+    if (number.has_opening) number.text += "(" + std::string(fraction.period) + ")";
+    const bool has_digits = integer.size() > (has_sign ? 1 : 0) || !fraction.antiper.empty();
+    number.value = number.plain;
+    if (number.value.back() == '.') number.value.pop_back();
+    if (!has_digits) number.value = "0";
+    number.bare = number.text.substr(has_sign ? 1 : 0);
     const std::string_view period = number.has_opening ? fraction.period : kVuoto;
     lines = number.has_period ? told_with_period(number, fraction, period)
                               : told_without_period(number, fraction, period);

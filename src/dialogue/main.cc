@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         console->write(texts::kUsage);
         break;
       case CommandLine::Action::kVersion:
-        console->write("frazione " FRAZIONE_VERSION "\n");
+        console->write(fill(texts::kVersionLine, {FRAZIONE_VERSION}));
         break;
       case CommandLine::Action::kNumbers:
         status = answer_numbers(*console, command.numbers, setting) ? 0 : 1;

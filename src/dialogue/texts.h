@@ -1,8 +1,9 @@
-// Every fixed text that the program shows, each with a name: the dialogue's, the notices, the
-// limits' words, the usage, the failures' causes and what the page says aloud. Where a text
+// The fixed texts that the program shows, each with a name: the dialogue's, the notices, the
+// limits' words, the usage, the failures' causes, the page's own texts and what the page says
+// aloud. (The sentences of the explanation, -s, are still built in explanation.cc.) Where a text
 // takes numbers, its slots are {0}, {1}, ... in the order `fill` is given them, so that another
-// language may put them elsewhere. Numbers of any length are never put into a slot: they are
-// written between two texts.
+// language may put them elsewhere. A number that may be long, such as a term of a fraction, is
+// never put into a slot: it is written between two texts, piece by piece.
 #ifndef FRAZIONE_DIALOGUE_TEXTS_H_
 #define FRAZIONE_DIALOGUE_TEXTS_H_
 
@@ -41,7 +42,7 @@ inline constexpr std::string_view kInvalidNotice =
 inline constexpr std::string_view kZeroDenominatorNotice =
     "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere";
 
-/// Past the limits: {0} is the most digits this build reduces or divides, {1} how many decimal
+/// Past the limits: {0} is the most digits this build reduces or divides, or how many decimal
 /// digits were found before the period had closed.
 inline constexpr std::string_view kNotReduced =
     "\nRidotta ai minimi termini : non calcolata, oltre le {0} cifre che questa versione riduce in "
@@ -85,6 +86,9 @@ inline constexpr std::string_view kUsage =
 inline constexpr std::string_view kUnknownOption = "opzione sconosciuta '{0}'; 'frazione --help' spiega l'uso";
 inline constexpr std::string_view kOutOfMemory = "memoria esaurita";
 inline constexpr std::string_view kCannotWrite = "impossibile scrivere l'output";
+
+/// The line of --version: {0} is the version.
+inline constexpr std::string_view kVersionLine = "frazione {0}\n";
 inline constexpr std::string_view kCannotRead = "impossibile leggere l'input";
 
 /// What opens an answer's folded explanation on the page.
@@ -112,6 +116,41 @@ inline constexpr std::string_view kSpokenEnd = ".";
 inline constexpr std::string_view kSpokenCountsEnd = ": il testo intero è nel dialogo.";
 inline constexpr std::string_view kSpokenLongAnswer = "Risposta pronta per un numero di {0} caratteri";
 inline constexpr std::string_view kSpokenLongAnswerWithLine = "{0}: {1}. Il testo intero è nel dialogo.";
+
+/// The page's own texts, each by the name its element carries (`data-text` for its text,
+/// `data-label` for its label): the program gives them to the page as it starts. In `help` the
+/// page sets {0} and {1} as the examples it shows in code. What the page shows before the
+/// program runs (its heading, "Caricamento…", and the note for a browser without JavaScript)
+/// stays in the page itself.
+struct PageText {
+  std::string_view name;
+  std::string_view text;
+};
+inline constexpr PageText kPageTexts[] = {
+    {"title", "frazione: la frazione generatrice"},
+    {"lead", "La frazione generatrice di un numero decimale, anche periodico, come si calcola a scuola."},
+    {"help", "Scrivi il numero con il punto per la virgola e la parte periodica tra parentesi tonde: "
+             "5,34 con periodo 567 si scrive {0}. Una frazione si scrive con la barra, come {1}. "
+             "Poi premi Invio."},
+    {"examples", "Esempi da toccare:"},
+    {"transcript", "Dialogo"},
+    {"field", "Numero, per esempio 5.34(567)"},
+    {"keypad", "Tasti per scrivere il numero"},
+    {"backspace", "Cancella"},
+    {"keyboard", "Tastiera del telefono"},
+    {"enter", "Invio"},
+    {"busy", "Sto calcolando…"},
+    {"menu", "Scelta"},
+    {"another", "Altro numero"},
+    {"finish", "Fine"},
+    {"copy", "Copia la risposta"},
+    {"share", "Copia il link"},
+    {"ended", "Il dialogo è finito."},
+    {"restart", "Ricomincia"},
+    {"copied", "Risposta copiata."},
+    {"link-copied", "Link copiato."},
+    {"copy-failed", "Non è stato possibile copiare: selezionare il testo e copiarlo a mano."},
+};
 
 }  // namespace texts
 

@@ -30,7 +30,7 @@ bool starts_with(std::string_view text, std::string_view start) {
 // The text up to its first line feed, or all of it.
 std::string_view first_line(std::string_view text) { return text.substr(0, text.find('\n')); }
 
-// The typed number, read by a grammar of its own: white space, sign, integer digits, then "." and
+// The typed number, read by a grammar of its own: blanks, sign, integer digits, then "." and
 // antiperiod digits, then "(" and period digits and an optional ")".
 struct Typed {
   bool well_formed = false;

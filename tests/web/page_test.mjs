@@ -612,6 +612,29 @@ test("a link to a number answers it at once, and the page gives its own links", 
   await context.close();
 });
 
+test("the page's own texts are the program's, each element given its own", async () => {
+  const { page, problems, close } = await openPage();
+  const shown = await page.evaluate(() => ({
+    title: document.title,
+    texts: Object.fromEntries([...document.querySelectorAll("[data-text]")].map((e) => [e.dataset.text, e.textContent])),
+    labels: Object.fromEntries([...document.querySelectorAll("[data-label]")].map((e) => [e.dataset.label, e.getAttribute("aria-label")])),
+  }));
+  assert.equal(shown.title, "frazione: la frazione generatrice");
+  assert.equal(shown.texts.another, "Altro numero");
+  assert.equal(shown.texts.ended, "Il dialogo è finito.");
+  assert.equal(shown.texts.help, "Scrivi il numero con il punto per la virgola e la parte periodica tra parentesi " +
+    "tonde: 5,34 con periodo 567 si scrive 5.34(567). Una frazione si scrive con la barra, come 7/12. Poi premi Invio.");
+  assert.deepEqual(await page.$$eval("#help [data-text=help] code", (codes) => codes.map((c) => c.textContent)),
+                   ["5.34(567)", "7/12"]);
+  for (const [name, text] of [...Object.entries(shown.texts), ...Object.entries(shown.labels)]) {
+    assert.ok(text && text.length > 0, `${name} has no text`);
+  }
+  assert.equal(shown.labels.backspace, "Cancella");
+  assert.equal(await page.getAttribute("#number", "aria-label"), "Numero, per esempio 5.34(567)");
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test("an example tapped is put in the field", async () => {
   const { page, problems, close } = await openPage(kPhone);
   const examples = await page.$$eval("button.example", (buttons) => buttons.map((b) => b.textContent));
