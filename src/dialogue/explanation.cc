@@ -5,8 +5,11 @@
 
 #include "conversion/decimal_to_fraction.h"
 #include "conversion/split.h"
+#include "dialogue/texts.h"
 
 namespace {
+
+using namespace texts;
 
 // What the explanation needs of a well-formed number, from its shape as typed.
 struct NumberOutline {
@@ -29,9 +32,11 @@ struct NumberOutline {
   std::size_t period_size = 0;  // the period's digits as typed
 };
 
+std::string count_text(std::size_t count) { return std::to_string(count); }
+
 // "1 cifra", "7 cifre".
 std::string digits_phrase(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " cifra" : " cifre");
+  return fill(count == 1 ? kOneDigit : kDigits, {count_text(count)});
 }
 
 // A value that is subtracted, in parentheses when it has a sign.
@@ -41,41 +46,32 @@ std::string operand(std::string text) {
 
 std::string one_and_zeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
 
-
 std::string reduced_line(const LowestTerms& reduced, std::size_t longest_divisor) {
-  if (reduced.numerator == "0") return "Ridotta: il numeratore e' 0, quindi la frazione vale 0.";
-  if (reduced.divisor == "1") {
-    return "Ridotta: numeratore e denominatore sono primi tra loro (il loro massimo comune "
-           "divisore e' 1), quindi la frazione e' gia' ai minimi termini.";
-  }
+  if (reduced.numerator == "0") return std::string(kReducedZero);
+  if (reduced.divisor == "1") return std::string(kReducedAlready);
   const std::string divisor = reduced.divisor.size() <= longest_divisor
                                   ? reduced.divisor
-                                  : "un numero di " + digits_phrase(reduced.divisor.size());
-  return "Ridotta: numeratore e denominatore divisi per " + divisor +
-         ", il loro massimo comune divisore.";
+                                  : fill(kANumberOf, {digits_phrase(reduced.divisor.size())});
+  return fill(kReducedBy, {divisor});
 }
 
 // What a period that is typed but has no value is called: "il periodo 0", "le parentesi vuote".
 std::string empty_period(std::string_view period) {
-  return period.empty() ? "le parentesi vuote" : "il periodo " + std::string(period);
+  return period.empty() ? std::string(kEmptyParentheses) : fill(kThePeriod, {period});
 }
 
 // The denominator's line, with its value when it is told.
 std::string denominator_line(const NumberOutline& number, const std::string& value,
                              std::string_view period) {
-  const std::string head = "Denominatore: " + (value.empty() ? "" : value + ", ");
+  const std::string head = fill(kDenominatorThe, {value.empty() ? std::string() : fill(kValueThen, {value})});
   if (number.has_period) {
-    std::string line = head + "un 9 per ogni cifra del periodo (" + digits_phrase(number.period_size) + ") ";
-    if (number.antiper_size == 0) return line + "e nessuno 0, perche' non c'e' antiperiodo.";
-    return line + "seguito da uno 0 per ogni cifra dell'antiperiodo (" +
-           digits_phrase(number.antiper_size) + ").";
+    const std::string line = head + fill(kNinesForThePeriod, {digits_phrase(number.period_size)});
+    if (number.antiper_size == 0) return line + std::string(kAndNoZeros);
+    return line + fill(kThenZerosForTheAntiperiod, {digits_phrase(number.antiper_size)});
   }
-  const std::string besides = number.has_opening ? ", senza contare " + empty_period(period) : "";
-  if (number.antiper_size == 0) {
-    return "Denominatore: 1, perche' non ci sono cifre dopo il punto" + besides + ".";
-  }
-  return head + "un 1 seguito da uno 0 per ogni cifra dopo il punto" + besides + " (" +
-         digits_phrase(number.antiper_size) + ").";
+  const std::string besides = number.has_opening ? fill(kNotCounting, {empty_period(period)}) : "";
+  if (number.antiper_size == 0) return fill(kDenominatorOne, {besides});
+  return head + fill(kOneThenZeros, {besides, digits_phrase(number.antiper_size)});
 }
 
 // A number without a period, short enough to repeat its digits.
@@ -84,35 +80,30 @@ std::string told_without_period(const NumberOutline& number, const Fraction& fra
   const std::string& x = number.text;
   const std::string s = signed_text(fraction.val_sott);
   const std::string d = denominator_text(fraction.val_denom);
-  std::string lines = "Numeratore: " + s;
+  std::string lines = fill(kNumeratorThe, {s});
   if (number.has_opening) {
-    lines += ", il numero scritto senza il punto, dopo aver tolto " + empty_period(period) + ".";
+    lines += fill(kNumeratorWithoutPointAfterRemoving, {empty_period(period)});
   } else if (number.has_point) {
-    lines += ", il numero scritto con tutte le cifre, senza il punto.";
+    lines += kNumeratorWithoutPoint;
   } else {
-    lines += ", il numero stesso.";
+    lines += kNumeratorItself;
   }
-  lines += "\n" + denominator_line(number, d, period) + "\nInfatti: ";
+  lines += "\n" + denominator_line(number, d, period) + "\n" + std::string(kIndeed);
   const std::string& plain = number.plain;
   if (number.has_opening) {
-    const std::string& value = number.value;
-    lines += period.empty() ? "le parentesi vuote non aggiungono cifre: " + x + " = " + value + ", e "
-                            : "un periodo fatto solo di 0 non cambia il numero: " + x + " = " + plain +
-                                  "000... = " + value + ", e ";
+    lines += period.empty() ? fill(kEmptyParenthesesAddNothing, {x, number.value})
+                            : fill(kZeroPeriodChangesNothing, {x, plain, number.value});
   }
-  if (number.antiper_size == 0) return lines + "un numero intero e' uguale a se stesso diviso per 1.";
-  lines += plain + " x " + one_and_zeros(number.antiper_size) + " = " + s;
-  return lines + (number.has_opening ? "." : ", quindi " + plain + " = " + s + "/" + d + ".");
+  if (number.antiper_size == 0) return lines + std::string(kWholeOverOne);
+  lines += fill(kTimes, {plain, one_and_zeros(number.antiper_size), s});
+  return lines + (number.has_opening ? std::string(kSentenceEnd) : fill(kHenceFraction, {plain, s, d}));
 }
 
 // A number with a period, short enough to repeat its digits. The reason is told without the
 // sign, as it is taught, and the sign put back at the end.
 std::string told_with_period(const NumberOutline& number, const Fraction& fraction,
                              std::string_view period) {
-  const std::string& x = number.text;
   const std::string d = denominator_text(fraction.val_denom);
-  const std::string t = signed_text(fraction.val_tutto);
-  const std::string s = signed_text(fraction.val_sott);
   std::string n;
   write_numerator(fraction, [&n](std::string_view piece) { n += piece; });
   const std::string& bare = number.bare;
@@ -120,63 +111,50 @@ std::string told_with_period(const NumberOutline& number, const Fraction& fracti
   const std::string shifted = one_and_zeros(number.antiper_size + number.period_size);
   const std::string t_bare = magnitude_text(fraction.val_tutto);
   const std::string s_bare = magnitude_text(fraction.val_sott);
-  std::string lines = "Numeratore: " + t + " - " + operand(s) +
-                      ", il numero scritto con tutte le cifre, senza punto ne' parentesi, meno "
-                      "quello scritto con le cifre prima del periodo.\n" +
-                      denominator_line(number, d, period) + "\nInfatti";
-  if (number.negative) lines += ", senza il segno";
-  lines += ": " + bare + " x " + shifted + " = " + t_bare + "." + p;
+  std::string lines =
+      fill(kNumeratorDifference, {signed_text(fraction.val_tutto), operand(signed_text(fraction.val_sott))}) +
+      "\n" + denominator_line(number, d, period) + "\n" +
+      std::string(number.negative ? kIndeedWithoutSign : kIndeed) +
+      fill(kTimesWithPeriod, {bare, shifted, t_bare, p});
   std::string factor;
   if (number.antiper_size > 0) {
     const std::string kept = one_and_zeros(number.antiper_size);
-    lines += " e " + bare + " x " + kept + " = " + s_bare + "." + p +
-             ". I due risultati hanno lo stesso periodo";
-    factor = "(" + shifted + " - " + kept + ")";
+    lines += fill(kAndTimesSamePeriod, {bare, kept, s_bare, p});
+    factor = fill(kFactor, {shifted, kept});
   } else {
-    lines += ". " + t_bare + "." + p + " e " + bare + " hanno lo stesso periodo";
-    factor = "(" + shifted + " - 1)";
+    lines += fill(kBothSamePeriod, {t_bare, p, bare});
+    factor = fill(kFactor, {shifted, "1"});
   }
-  lines += ", che nella sottrazione si cancella: " + factor + " x " + bare + " = " + t_bare + " - " +
-           s_bare + ", cioe' " + d + " x " + bare + " = " + (number.negative ? n.substr(1) : n);
-  return lines + (number.negative ? "; con il segno, " + x + " = " + n + "/" + d + "." : ".");
+  lines += fill(kCancelled, {factor, bare, t_bare, s_bare, d, number.negative ? n.substr(1) : n});
+  return lines + (number.negative ? fill(kWithTheSign, {number.text, n, d}) : std::string(kSentenceEnd));
 }
 
 // A number too long to repeat: the same steps, by the number of digits.
 std::string told_by_counts(const NumberOutline& number) {
   if (!number.has_period) {
-    std::string lines = "Numeratore: il numero scritto con tutte le cifre, senza il punto";
-    lines += number.has_opening ? ", dopo aver tolto il periodo che vale 0.\n" : ".\n";
-    lines += denominator_line(number, "", "fatto di soli 0") + "\nInfatti: ";
-    if (number.has_opening) lines += "un periodo fatto solo di 0 non cambia il numero, e ";
-    return lines + "il numero per un 1 seguito da " + std::to_string(number.antiper_size) +
-           " zeri (le cifre dopo il punto) e' il numeratore.";
+    return std::string(number.has_opening ? kCountsNumeratorZeroPeriod : kCountsNumerator) + "\n" +
+           denominator_line(number, "", kOnlyZeros) + "\n" + std::string(kIndeed) +
+           std::string(number.has_opening ? kCountsZeroPeriodChangesNothing : "") +
+           fill(kCountsTimesOneAndZeros, {count_text(number.antiper_size)});
   }
-  std::string lines =
-      "Numeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno quello "
-      "scritto con le cifre prima del periodo.\n" +
-      denominator_line(number, "", "") + "\nInfatti: moltiplicando il numero per un 1 seguito da " +
-      std::to_string(number.antiper_size + number.period_size) + " zeri (";
-  if (number.antiper_size > 0) {
-    lines += std::to_string(number.antiper_size) + " + " + std::to_string(number.period_size) +
-             ", le cifre di antiperiodo e periodo) e per un 1 seguito da " +
-             std::to_string(number.antiper_size) + " zeri si ottengono due numeri";
-  } else {
-    lines += "le cifre del periodo) si ottiene un numero";
-  }
-  return lines + " con lo stesso periodo" + (number.antiper_size > 0 ? "" : " del numero") +
-         ", che nella sottrazione si cancella: cosi' il numero moltiplicato per il denominatore "
-         "da' il numeratore.";
+  return std::string(kCountsNumeratorDifference) + "\n" + denominator_line(number, "", "") + "\n" +
+         (number.antiper_size > 0
+              ? fill(kCountsIndeedTwoNumbers, {count_text(number.antiper_size + number.period_size),
+                                               count_text(number.antiper_size),
+                                               count_text(number.period_size)})
+              : fill(kCountsIndeedOneNumber, {count_text(number.period_size)}));
 }
 
 // How often a factor appears: "non compare mai", "compare 1 volta", "compare 2 volte".
 std::string appears(int count) {
-  if (count == 0) return "non compare mai";
-  return "compare " + (count == 1 ? std::string("1 volta") : std::to_string(count) + " volte");
+  if (count == 0) return std::string(kNeverAppears);
+  return count == 1 ? std::string(kAppearsOnce) : fill(kAppearsTimes, {std::to_string(count)});
 }
 
 // Digits that are shown when they are few, and counted always.
 std::string shown_digits(const std::string& digits, std::size_t longest) {
-  return digits_phrase(digits.size()) + (digits.size() <= longest ? ", " + digits : "");
+  const std::string count = digits_phrase(digits.size());
+  return digits.size() <= longest ? fill(kDigitsThemselves, {count, digits}) : count;
 }
 
 std::string decimal_explanation(const Answer& answer) {
@@ -187,68 +165,42 @@ std::string decimal_explanation(const Answer& answer) {
   const bool closed = decimal.end == ExpansionEnd::kProved;
   const bool ends = closed && decimal.period.empty();
   const std::string period =
-      closed ? "il periodo ha " + shown_digits(decimal.period, longest) + "."
-             : "qui il periodo non si e' chiuso entro le " +
-                   std::to_string(decimal.antiperiod.size() + decimal.period.size()) +
-                   " cifre calcolate.";
-  if (decimal.end == ExpansionEnd::kSizeLimit) {
-    return "Semplificazione e divisione: non calcolate, perche' numeratore e denominatore sono "
-           "troppo lunghi per questa versione.";
-  }
+      closed ? fill(kPeriodHas, {shown_digits(decimal.period, longest)})
+             : fill(kPeriodNotClosed, {count_text(decimal.antiperiod.size() + decimal.period.size())});
+  if (decimal.end == ExpansionEnd::kSizeLimit) return std::string(kNotSimplified);
   const std::string sign = typed.negative ? "-" : "";
   const bool told_with_digits = reduced != nullptr && typed.reduced_word != 0 &&
                                 typed.numerator.size() + typed.denominator.size() <= longest;
   if (!told_with_digits) {
     const std::string lines =
-        "Semplificazione: numeratore e denominatore si riducono ai minimi termini, poi si divide il "
-        "numeratore per il denominatore.\n" +
-        std::string(ends ? "Cifre decimali: sono tante" : "Antiperiodo: ha tante cifre") +
-        " quante ne indica il maggiore tra quante volte il fattore 2 e quante volte il fattore 5 "
-        "compaiono nel denominatore ridotto (" + digits_phrase(decimal.antiperiod.size()) + ").\n";
-    if (ends) return lines + "Periodo: nessuno, perche' tolti i fattori 2 e 5 dal denominatore ridotto resta 1.";
-    return lines + "Periodo: la divisione non finisce mai; i resti sono numeri minori del denominatore, "
-                   "quindi prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: " +
-           period;
+        std::string(kSimplifyInGeneral) + "\n" +
+        fill(ends ? kDecimalDigitsInGeneral : kAntiperiodInGeneral, {digits_phrase(decimal.antiperiod.size())}) +
+        "\n";
+    if (ends) return lines + std::string(kNoPeriodInGeneral);
+    return lines + fill(kPeriodInGeneral, {period});
   }
   const std::string& n = reduced->numerator;
   const std::string& d = reduced->denominator;
-  std::string lines = "Semplificazione: " + sign + std::string(typed.numerator) + "/" +
-                      std::string(typed.denominator);
-  lines += reduced->divisor == "1"
-               ? " e' gia' ridotta ai minimi termini."
-               : " = " + sign + n + "/" + d + " (numeratore e denominatore divisi per " +
-                     reduced->divisor + ", il loro M.C.D.).";
-  if (d == "1") {
-    return lines + "\nIl denominatore e' 1: la frazione e' il numero intero " + sign + n +
-           ", senza cifre decimali.";
-  }
-  lines += " Si calcola " + n + " : " + d +
-           (typed.negative ? " e alla fine si mette il segno meno davanti al risultato." : ".");
+  const std::string typed_fraction = sign + std::string(typed.numerator) + "/" + std::string(typed.denominator);
+  std::string lines = reduced->divisor == "1"
+                          ? fill(kSimplifiedAlready, {typed_fraction})
+                          : fill(kSimplifiedBy, {typed_fraction, sign + n + "/" + d, reduced->divisor});
+  if (d == "1") return lines + "\n" + fill(kWholeNumber, {sign + n});
+  lines += fill(typed.negative ? kDivideThenSign : kDivide, {n, d});
   const std::uint64_t rest = typed.reduced_rest;
   const int twos = typed.twos;
   const int fives = typed.fives;
   if (twos == 0 && fives == 0) {
-    lines += "\nAntiperiodo: il denominatore " + d + " non contiene i fattori 2 e 5, quindi non c'e' "
-             "antiperiodo.";
+    lines += "\n" + fill(kNoTwosNorFives, {d});
   } else {
-    lines += "\n" + std::string(ends ? "Cifre decimali" : "Antiperiodo") + ": nel denominatore " + d +
-             " il fattore 2 " + appears(twos) + " e il fattore 5 " + appears(fives) + "; " +
-             (ends ? "le cifre dopo il punto sono tante" : "l'antiperiodo ha tante cifre") +
-             " quante ne indica il maggiore tra " + std::to_string(twos) + " e " +
-             std::to_string(fives) + ": " + shown_digits(decimal.antiperiod, longest) + ".";
+    lines += "\n" + fill(ends ? kDecimalDigitsFromFactors : kAntiperiodFromFactors,
+                         {d, appears(twos), appears(fives), std::to_string(twos), std::to_string(fives),
+                          shown_digits(decimal.antiperiod, longest)});
   }
-  if (rest == 1) {
-    return lines + "\nPeriodo: tolti i fattori 2 e 5 dal denominatore resta 1, quindi la divisione "
-                   "finisce: il numero e' un decimale limitato, senza periodo.";
-  }
-  lines += twos == 0 && fives == 0
-               ? "\nPeriodo: il denominatore " + d + " non e' 1, quindi la divisione non finisce mai."
-               : "\nPeriodo: tolti i fattori 2 e 5 dal denominatore resta " + std::to_string(rest) +
-                     " (non 1), quindi la divisione non finisce mai.";
-  return lines + " I resti della divisione per " + d + " sono numeri da 1 a " +
-         std::to_string(typed.reduced_word - 1) +
-         ", quindi prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: " +
-         period;
+  if (rest == 1) return lines + "\n" + std::string(kDivisionEnds);
+  lines += "\n" + (twos == 0 && fives == 0 ? fill(kDenominatorNotOne, {d})
+                                           : fill(kRestNotOne, {std::to_string(rest)}));
+  return lines + fill(kRemaindersRepeat, {d, std::to_string(typed.reduced_word - 1), period});
 }
 
 std::string number_explanation(const Answer& answer) {
@@ -275,9 +227,8 @@ std::string number_explanation(const Answer& answer) {
     // A period typed without its ")" is told closed, as it was read.
     if (number.has_opening) number.text += "(" + std::string(fraction.period) + ")";
     const bool has_digits = integer.size() > (has_sign ? 1 : 0) || !fraction.antiper.empty();
-    number.value = number.plain;
+    number.value = has_digits ? number.plain : "0";
     if (number.value.back() == '.') number.value.pop_back();
-    if (!has_digits) number.value = "0";
     number.bare = number.text.substr(has_sign ? 1 : 0);
     const std::string_view period = number.has_opening ? fraction.period : kVuoto;
     lines = number.has_period ? told_with_period(number, fraction, period)
