@@ -228,7 +228,7 @@ std::string number_explanation(const Answer& answer) {
     if (number.has_opening) number.text += "(" + std::string(fraction.period) + ")";
     const bool has_digits = integer.size() > (has_sign ? 1 : 0) || !fraction.antiper.empty();
     number.value = has_digits ? number.plain : "0";
-    if (number.value.back() == '.') number.value.pop_back();
+    if (!number.value.empty() && number.value.back() == '.') number.value.pop_back();
     number.bare = number.text.substr(has_sign ? 1 : 0);
     const std::string_view period = number.has_opening ? fraction.period : kVuoto;
     lines = number.has_period ? told_with_period(number, fraction, period)
