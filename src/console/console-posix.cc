@@ -31,6 +31,9 @@ class PosixStreams final : public ByteStreams {
   }
 
   bool output_is_terminal() const override { return output_is_terminal_; }
+  std::size_t terminal_width() const override {
+    return output_is_terminal_ ? terminal_columns(STDOUT_FILENO) : 0;
+  }
 
  private:
   bool output_is_terminal_ = isatty(STDOUT_FILENO) == 1;

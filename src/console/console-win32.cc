@@ -41,6 +41,11 @@ class Win32Streams final : public ByteStreams {
   }
 
   bool output_is_terminal() const override { return output_is_console_; }
+  std::size_t terminal_width() const override {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!output_is_console_ || !GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return 0;
+    return static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left + 1);
+  }
 
  private:
   bool output_is_console_ = is_console(1);

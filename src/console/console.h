@@ -83,6 +83,9 @@ class ByteStreams {
   virtual bool write(const char* data, std::size_t size) = 0;
   /// Whether standard output is a terminal, where a person may be reading it as it comes.
   virtual bool output_is_terminal() const = 0;
+  /// The width of that terminal in columns, as it is now, or 0 where there is none or it does
+  /// not tell.
+  virtual std::size_t terminal_width() const { return 0; }
 };
 
 /// What a key read gives: the key's code, and a byte that was read with it but belongs to no key
@@ -219,6 +222,10 @@ class Console final {
   /// standard input. Bytes typed ahead come first. `kNoKey` at the end of input; InputError when
   /// standard input cannot be read.
   int read_key();
+
+  /// The width of the terminal that standard output is, in columns, as it is now; 0 when it is
+  /// none or does not tell, and on the page, which lays out its own text.
+  std::size_t terminal_width() const { return streams_->terminal_width(); }
 
  private:
   enum class LineRead { kMore, kEnded, kOver };

@@ -1,5 +1,6 @@
 #include "console/io-posix.h"
 
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -51,4 +52,10 @@ InputWait wait_for_input(int fd, int timeout_ms, const sigset_t& during) {
   if (ready > 0) return InputWait::kReady;
   if (ready == 0) return InputWait::kTimedOut;
   return errno == EINTR ? InputWait::kSignal : InputWait::kReady;
+}
+
+std::size_t terminal_columns(int fd) {
+  struct winsize size {};
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
 }

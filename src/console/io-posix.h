@@ -26,6 +26,9 @@ ssize_t read_some(int fd, void* buffer, std::size_t size);
 /// write(2), made again as `read_some` is: the count written, or -1 on an error.
 ssize_t write_some(int fd, const void* data, std::size_t size);
 
+/// The width in columns of the terminal that `fd` is, or 0 when it is none or does not tell.
+std::size_t terminal_columns(int fd);
+
 /// Whether `fd` has input to read within `timeout_ms` milliseconds (0: at once, -1: no limit).
 bool has_input(int fd, int timeout_ms);
 

@@ -2,7 +2,6 @@
 // (FRAZIONE_LIBEDIT picks libedit's header).
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -109,9 +108,8 @@ void start_library() {
 class ReadlineEditor final : public LineEditor {
  public:
   bool fits(std::string_view prompt) override {
-    struct winsize size {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
-    return size.ws_col >= prompt.size() + kLeastColumnsForTheLine;
+    const std::size_t columns = terminal_columns(STDOUT_FILENO);
+    return columns == 0 || columns >= prompt.size() + kLeastColumnsForTheLine;
   }
 
   bool read_line(const char* prompt, InputBuffer& typed_ahead, LineBuffer& line) override {

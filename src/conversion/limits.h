@@ -47,6 +47,9 @@ struct Limits {
   /// repeats their digits; a divisor, an antiperiod or a period longer than this is told there
   /// by its digit count alone.
   std::size_t told_characters = 40;
+  /// The most digits of a division that does not end which the explanation's check shows: two
+  /// turns of the period, or this many and "...".
+  std::size_t checked_digits = 60;
   /// The longest number text whose answer a display sets as mathematics: a longer one would be
   /// a wall of digits, and one wider than the page stays text anyway.
   std::size_t typeset_characters = 500;

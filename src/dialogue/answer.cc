@@ -13,15 +13,65 @@ std::string_view shown_value(std::string_view digits) {
   return value.empty() ? "0" : value;
 }
 
-void answer_number(Answer& answer, char* line) {
+// The decimal that integer.antiperiod(9) equals: one unit up in the antiperiod's last place,
+// carried as far as it goes, and then without the zeros at its end.
+std::string one_unit_up(std::string_view integer, std::string_view antiperiod) {
+  std::string digits = std::string(integer) + std::string(antiperiod);
+  std::size_t place = digits.size();
+  while (place > 0 && digits[place - 1] == '9') digits[--place] = '0';
+  if (place == 0) {
+    digits.insert(digits.begin(), '1');
+  } else {
+    ++digits[place - 1];
+  }
+  const std::size_t point = digits.size() - antiperiod.size();
+  std::string fraction_digits = digits.substr(point);
+  while (!fraction_digits.empty() && fraction_digits.back() == '0') fraction_digits.pop_back();
+  digits.resize(point);
+  return fraction_digits.empty() ? digits : digits + "." + fraction_digits;
+}
+
+bool all_nines(std::string_view digits) {
+  return !digits.empty() && digits.find_first_not_of('9') == std::string_view::npos;
+}
+
+void find_number_facts(Answer& answer) {
   const NumberShape& shape = answer.input.shape;
-  const std::string_view text = answer.input.text;
-  const std::size_t integer_end = shape.dot != NumberShape::kAbsent ? shape.dot : shape.size;
-  // The text ahead of the "." is never moved by the join.
-  answer.number.typed_integer = text.substr(shape.start, integer_end - shape.start);
-  Fraction& fraction = answer.number.fraction;
-  generating_fraction(line, shape, fraction);
-  if (!answer.options.reduce) return;
+  const Fraction& fraction = answer.number.fraction;
+  NumberFacts& facts = answer.number.facts.emplace();
+  const bool has_point = shape.dot != NumberShape::kAbsent;
+  const bool has_opening = shape.open != NumberShape::kAbsent;
+  const std::size_t antiperiod_digits = has_point ? fraction.antiper.size() : 0;
+  if (fraction.has_period) {
+    facts.kind = antiperiod_digits == 0 ? DecimalKind::kPurePeriodic : DecimalKind::kMixedPeriodic;
+  } else {
+    facts.kind = antiperiod_digits == 0 ? DecimalKind::kInteger : DecimalKind::kTerminating;
+  }
+  facts.empty_line = shape.size == shape.start;
+  facts.empty_parentheses = has_opening && fraction.period.empty();
+  facts.zero_period = has_opening && !fraction.period.empty() && !fraction.has_period;
+  facts.told_by_counts = shape.size - shape.start > answer.limits.told_characters;
+  if (!facts.told_by_counts) {
+    const std::size_t integer_end = has_point ? shape.dot : shape.antiper_end();
+    const std::string_view integer =
+        without_leading_zeros(answer.input.text.substr(shape.integer_digits, integer_end - shape.integer_digits));
+    facts.form = {integer.empty() ? kZero : integer, has_point ? fraction.antiper : std::string_view(),
+                  fraction.has_period ? fraction.period : std::string_view()};
+  }
+  facts.period_of_nines = fraction.has_period && all_nines(fraction.period);
+  if (facts.period_of_nines && !facts.told_by_counts) {
+    facts.one_unit_up = one_unit_up(facts.form.integer, facts.form.antiperiod);
+  }
+  const Denominator denominator = fraction.val_denom;
+  const std::size_t denominator_digits = (denominator.nines > 0 ? denominator.nines : 1) + denominator.zeros;
+  if (answer.reduction == Reduction::kFound && !facts.told_by_counts &&
+      denominator_digits <= kMostFactoredDigits) {
+    facts.denominator_factors = prime_factors(word_of(denominator_text(denominator)));
+  }
+}
+
+void reduce_number(Answer& answer) {
+  const Fraction& fraction = answer.number.fraction;
   std::string numerator;
   write_numerator(fraction, [&numerator](std::string_view piece) { numerator += piece; });
   if (numerator[0] == '-') numerator.erase(0, 1);
@@ -30,6 +80,48 @@ void answer_number(Answer& answer, char* line) {
                    fraction.val_denom, answer.limits);
   answer.reduction = reduced ? Reduction::kFound : Reduction::kTooLong;
   answer.reduced = std::move(reduced);
+}
+
+void answer_number(Answer& answer, char* line) {
+  const NumberShape& shape = answer.input.shape;
+  const std::string_view text = answer.input.text;
+  const std::size_t integer_end = shape.dot != NumberShape::kAbsent ? shape.dot : shape.size;
+  // The text ahead of the "." is never moved by the join.
+  answer.number.typed_integer = text.substr(shape.start, integer_end - shape.start);
+  Fraction& fraction = answer.number.fraction;
+  generating_fraction(line, shape, fraction);
+  if (answer.options.reduce) reduce_number(answer);
+  if (answer.options.explain) find_number_facts(answer);
+}
+
+void find_division_facts(Answer& answer) {
+  const LowestTerms& reduced = *answer.reduced;
+  if (answer.decimal->expansion.end == ExpansionEnd::kSizeLimit || reduced.numerator == "0" ||
+      reduced.numerator.size() + reduced.denominator.size() > answer.limits.told_characters) {
+    return;
+  }
+  DivisionFacts& facts = answer.decimal->facts.emplace();
+  facts.remainder = remainder_of(reduced.numerator, reduced.denominator);
+  facts.parts = twos_and_fives(reduced.denominator);
+  if (facts.parts.rest == "1") {
+    facts.kind = reduced.denominator == "1" ? DecimalKind::kInteger : DecimalKind::kTerminating;
+  } else {
+    facts.kind = facts.parts.twos == 0 && facts.parts.fives == 0 ? DecimalKind::kPurePeriodic
+                                                                 : DecimalKind::kMixedPeriodic;
+  }
+  facts.factored = reduced.denominator.size() <= kMostFactoredDigits;
+  if (facts.factored) facts.factors = prime_factors(word_of(reduced.denominator));
+  const DecimalExpansion& decimal = answer.decimal->expansion;
+  const std::string whole = decimal.integer + decimal.antiperiod + decimal.period;
+  if (decimal.end == ExpansionEnd::kProved && whole.size() <= answer.limits.told_characters) {
+    const std::string head = decimal.integer + decimal.antiperiod;
+    if (decimal.period.empty()) {
+      facts.check_numerator = std::string(shown_value(head));
+    } else {
+      difference({false, without_leading_zeros(whole)}, {false, without_leading_zeros(head)},
+                 [&facts](std::string_view piece) { facts.check_numerator += piece; });
+    }
+  }
 }
 
 void answer_fraction(Answer& answer) {
@@ -50,13 +142,7 @@ void answer_fraction(Answer& answer) {
   answer.reduction = reduced ? Reduction::kFound : Reduction::kTooLong;
   if (!reduced) return;
   answer.reduced = std::move(reduced);
-  if (answer.reduced->denominator.size() <= kWordDigits) {
-    decimal.reduced_word = word_of(answer.reduced->denominator);
-    std::uint64_t rest = decimal.reduced_word;
-    decimal.twos = take_factor(rest, 2);
-    decimal.fives = take_factor(rest, 5);
-    decimal.reduced_rest = rest;
-  }
+  if (answer.options.explain) find_division_facts(answer);
 }
 
 }  // namespace

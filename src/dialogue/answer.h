@@ -10,16 +10,53 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/decimal_to_fraction.h"
 #include "conversion/fraction_to_decimal.h"
 #include "conversion/input.h"
 #include "conversion/limits.h"
 #include "conversion/lowest_terms.h"
+#include "conversion/prime_factors.h"
 #include "dialogue/answer_options.h"
 
 /// Whether the fraction in lowest terms was asked for, and found.
 enum class Reduction { kNotAsked, kFound, kTooLong };
+
+/// The kinds of number the class names, each with its own rule for the generating fraction.
+enum class DecimalKind { kInteger, kTerminating, kPurePeriodic, kMixedPeriodic };
+
+/// A number as the program read it, in one form whatever was typed around it: no sign, the
+/// integer's digits without leading zeros ("0" when there are none), the antiperiod's digits as
+/// typed, and the period's only when it is one (typed, and not all zeros). Each views the line
+/// or a constant text.
+struct NumberForm {
+  std::string_view integer;
+  std::string_view antiperiod;
+  std::string_view period;
+};
+
+/// What the explanation of a number states besides its fraction: set only when it is
+/// explained.
+struct NumberFacts {
+  DecimalKind kind;
+  NumberForm form;
+  /// How the number was typed, where that is worth a word: the line was empty, a "()" was
+  /// typed with nothing in it, or a period of zeros.
+  bool empty_line = false;
+  bool empty_parentheses = false;
+  bool zero_period = false;
+  /// Whether it is too long to repeat its digits (`Limits::told_characters`): it is then
+  /// explained by how many digits it has, and the fields below are not set.
+  bool told_by_counts = false;
+  /// With a period of nines, the decimal it equals, one unit up in the antiperiod's last place,
+  /// as a division gives it (no period, no zeros at its end): "0.5" for 0.4(9), "1" for 0.(9).
+  std::string one_unit_up;
+  bool period_of_nines = false;  ///< the period is all nines, however long the number
+  /// The generating denominator's prime factors, when the fraction is reduced and that
+  /// denominator has at most `kMostFactoredDigits` digits.
+  std::vector<PrimePower> denominator_factors;
+};
 
 /// A number's generating fraction. Set only for a number, and read only then.
 struct NumberAnswer {
@@ -27,6 +64,21 @@ struct NumberAnswer {
   /// The sign and the integer digits as typed, behind the leading blanks: the text ahead of the
   /// "." stays as it was typed.
   std::string_view typed_integer;
+  std::optional<NumberFacts> facts;  ///< with -s
+};
+
+/// What the explanation of a fraction's decimal states of its lowest terms, n / d: set when it
+/// is explained and both terms are short enough to be told (`Limits::told_characters`).
+struct DivisionFacts {
+  DecimalKind kind;
+  std::string remainder;    ///< n's remainder by d, which the integer part leaves
+  TwosAndFives parts;       ///< d's twos and fives, and what is left
+  /// d's prime factors, when d has at most `kMostFactoredDigits` digits; none otherwise.
+  std::vector<PrimePower> factors;
+  bool factored = false;
+  /// The numerator of the decimal's own generating fraction, the check back to n / d, when the
+  /// decimal is whole and its digits are short enough to be told; empty otherwise.
+  std::string check_numerator;
 };
 
 /// A fraction's decimal.
@@ -36,12 +88,7 @@ struct DecimalAnswer {
   std::string_view numerator;    ///< the numerator's value, without leading zeros: "0" for zero
   std::string_view denominator;  ///< the denominator's, likewise
   DecimalExpansion expansion;
-  /// The reduced denominator, its twos and fives, and what is left of it without them, when it
-  /// was reduced and fits a machine word; all 0 otherwise.
-  std::uint64_t reduced_word = 0;
-  int twos = 0;
-  int fives = 0;
-  std::uint64_t reduced_rest = 0;
+  std::optional<DivisionFacts> facts;  ///< with -s, for terms short enough to be told
 };
 
 struct Answer {

@@ -8,6 +8,7 @@
 #include "dialogue/answer_text.h"
 #include "dialogue/explanation.h"
 #include "dialogue/texts.h"
+#include "dialogue/wrapping.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ bool write_answer(Console& console, LineText line, const AnswerSetting& setting)
       console.flush();
       display->begin_explanation(texts::kExplanationHeading);
     }
-    console.write(explanation_of(answer));
+    // At a terminal the lines are broken between words; piped, each step stays one line.
+    const std::size_t width = console.terminal_width();
+    console.write(width > 0 ? wrapped(explanation_of(answer), width) : explanation_of(answer));
     if (display != nullptr) {
       console.flush();
       display->end_explanation();

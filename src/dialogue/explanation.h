@@ -1,4 +1,4 @@
-// How an answer was found, told with its own digits, as a teacher would.
+// How an answer was found, told with its own digits in the order the class goes through it.
 #ifndef FRAZIONE_DIALOGUE_EXPLANATION_H_
 #define FRAZIONE_DIALOGUE_EXPLANATION_H_
 
@@ -6,11 +6,12 @@
 
 #include "dialogue/answer.h"
 
-/// The explanation of `answer`, a number's or a fraction's, in lines joined by line feeds, with
-/// none ahead or behind. For a number: which digits make the numerator and why, which make the
-/// denominator, why the two give the number, and, with the lowest terms, what the fraction was
-/// divided by. For a fraction: its simplification, the antiperiod's length from the twos and
-/// fives of the reduced denominator, and the period from the remainders that come back.
+/// The explanation of `answer`, a number's or a fraction's, one step to a line, the lines joined
+/// by line feeds with none ahead or behind. For a number: what kind of number it is and the rule
+/// of that kind, its numerator and denominator, why they give the number, with the lowest terms
+/// how the fraction is reduced, and the division that checks it. For a fraction: how it is
+/// reduced, what kind of decimal its denominator's factors give and why, the division, and the
+/// decimal's own generating fraction that checks it.
 std::string explanation_of(const Answer& answer);
 
 #endif  // FRAZIONE_DIALOGUE_EXPLANATION_H_

@@ -117,98 +117,180 @@ inline constexpr std::string_view kSpokenCountsEnd = ": il testo intero è nel d
 inline constexpr std::string_view kSpokenLongAnswer = "Risposta pronta per un numero di {0} caratteri";
 inline constexpr std::string_view kSpokenLongAnswerWithLine = "{0}: {1}. Il testo intero è nel dialogo.";
 
-/// The explanation (-s), in sentences and the pieces they are made of, joined by line feeds. The
+/// The explanation (-s), in sentences and the pieces they are made of, one step to a line. The
 /// numbers in its slots are short: a number too long to repeat is told by its digit count.
 inline constexpr std::string_view kOneDigit = "{0} cifra";
 inline constexpr std::string_view kDigits = "{0} cifre";
-inline constexpr std::string_view kDigitsThemselves = "{0}, {1}";  // "3 cifre, 567"
 inline constexpr std::string_view kANumberOf = "un numero di {0}";  // of a digit count
 
-// A number: the numerator.
-inline constexpr std::string_view kNumeratorThe = "Numeratore: {0}";
-inline constexpr std::string_view kNumeratorWithoutPointAfterRemoving =
-    ", il numero scritto senza il punto, dopo aver tolto {0}.";
-inline constexpr std::string_view kNumeratorWithoutPoint =
-    ", il numero scritto con tutte le cifre, senza il punto.";
-inline constexpr std::string_view kNumeratorItself = ", il numero stesso.";
-inline constexpr std::string_view kNumeratorDifference =
-    "Numeratore: {0} - {1}, il numero scritto con tutte le cifre, senza punto ne' parentesi, meno "
-    "quello scritto con le cifre prima del periodo.";
-inline constexpr std::string_view kEmptyParentheses = "le parentesi vuote";
-inline constexpr std::string_view kThePeriod = "il periodo {0}";
-inline constexpr std::string_view kOnlyZeros = "fatto di soli 0";
+// A number: what was typed, and what kind of number it is.
+inline constexpr std::string_view kEmptyLine = "Una riga vuota vale 0.";
+inline constexpr std::string_view kEmptyParentheses =
+    "Le parentesi vuote non aggiungono cifre: il numero e' {0}.";
+inline constexpr std::string_view kZeroPeriod =
+    "Un periodo fatto di soli 0 non si scrive: il numero e' {0}.";
+inline constexpr std::string_view kIsInteger = "{0} e' un numero intero.";
+inline constexpr std::string_view kIsTerminating =
+    "{0} e' un numero decimale limitato: ha {1} dopo il punto e nessun periodo.";
+inline constexpr std::string_view kIsPurePeriodic =
+    "{0} e' un numero decimale periodico semplice: il periodo, {1}, comincia subito dopo il punto.";
+inline constexpr std::string_view kIsMixedPeriodic =
+    "{0} e' un numero decimale periodico misto: il periodo e' {1}, e tra il punto e il periodo "
+    "c'e' l'antiperiodo, {2}.";
+inline constexpr std::string_view kIsNegative =
+    "E' negativo: si trova la frazione generatrice di {0}, poi le si mette davanti il segno meno.";
 
-// A number: the denominator. {0} is its value and a comma, or nothing when it is not told.
-inline constexpr std::string_view kDenominatorThe = "Denominatore: {0}";
-inline constexpr std::string_view kValueThen = "{0}, ";
-inline constexpr std::string_view kNinesForThePeriod = "un 9 per ogni cifra del periodo ({0}) ";
-inline constexpr std::string_view kAndNoZeros = "e nessuno 0, perche' non c'e' antiperiodo.";
-inline constexpr std::string_view kThenZerosForTheAntiperiod =
-    "seguito da uno 0 per ogni cifra dell'antiperiodo ({0}).";
-inline constexpr std::string_view kNotCounting = ", senza contare {0}";
-inline constexpr std::string_view kDenominatorOne =
-    "Denominatore: 1, perche' non ci sono cifre dopo il punto{0}.";
-inline constexpr std::string_view kOneThenZeros =
-    "un 1 seguito da uno 0 per ogni cifra dopo il punto{0} ({1}).";
+// A number: the rule of its kind.
+inline constexpr std::string_view kRuleInteger =
+    "Un numero intero e' una frazione con denominatore 1.";
+inline constexpr std::string_view kRuleTerminating =
+    "La frazione generatrice ha per numeratore il numero scritto senza il punto, e per "
+    "denominatore 1 seguito da tanti 0 quante sono le cifre dopo il punto.";
+inline constexpr std::string_view kRulePurePeriodic =
+    "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, "
+    "meno la parte intera, e per denominatore tanti 9 quante sono le cifre del periodo.";
+inline constexpr std::string_view kRuleMixedPeriodic =
+    "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, "
+    "meno il numero formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 "
+    "quante sono le cifre del periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.";
 
-// A number: why.
-inline constexpr std::string_view kIndeed = "Infatti: ";
-inline constexpr std::string_view kIndeedWithoutSign = "Infatti, senza il segno: ";
-inline constexpr std::string_view kEmptyParenthesesAddNothing =
-    "le parentesi vuote non aggiungono cifre: {0} = {1}, e ";
-inline constexpr std::string_view kZeroPeriodChangesNothing =
-    "un periodo fatto solo di 0 non cambia il numero: {0} = {1}000... = {2}, e ";
-inline constexpr std::string_view kWholeOverOne = "un numero intero e' uguale a se stesso diviso per 1.";
-inline constexpr std::string_view kTimes = "{0} x {1} = {2}";
-inline constexpr std::string_view kHenceFraction = ", quindi {0} = {1}/{2}.";
-inline constexpr std::string_view kSentenceEnd = ".";
-inline constexpr std::string_view kTimesWithPeriod = "{0} x {1} = {2}.{3}";
-inline constexpr std::string_view kAndTimesSamePeriod =
-    " e {0} x {1} = {2}.{3}. I due risultati hanno lo stesso periodo";
-inline constexpr std::string_view kBothSamePeriod = ". {0}.{1} e {2} hanno lo stesso periodo";
-inline constexpr std::string_view kFactor = "({0} - {1})";
-inline constexpr std::string_view kCancelled =
-    ", che nella sottrazione si cancella: {0} x {1} = {2} - {3}, cioe' {4} x {1} = {5}";
-inline constexpr std::string_view kWithTheSign = "; con il segno, {0} = {1}/{2}.";
+// A number: its numerator and denominator.
+inline constexpr std::string_view kNumerator = "Numeratore: {0}.";
+inline constexpr std::string_view kNumeratorDifference = "Numeratore: {0} - {1} = {2}.";
+inline constexpr std::string_view kDenominatorOne = "Denominatore: 1.";
+inline constexpr std::string_view kDenominatorIs = "Denominatore: {0}, cioe' {1}.";
+inline constexpr std::string_view kDenominatorByCounts = "Denominatore: {0}.";
+inline constexpr std::string_view kOneThen = "1 seguito da {0}";
+inline constexpr std::string_view kThen = "{0}, seguito da {1}";
+inline constexpr std::string_view kNineForTheDigit = "un 9 per l'unica cifra del periodo";
+inline constexpr std::string_view kNineForEachDigit = "un 9 per ciascuna delle {0} cifre del periodo";
+inline constexpr std::string_view kZeroForTheAntiperiodDigit =
+    "uno 0 per l'unica cifra dell'antiperiodo";
+inline constexpr std::string_view kZeroForEachAntiperiodDigit =
+    "uno 0 per ciascuna delle {0} cifre dell'antiperiodo";
+inline constexpr std::string_view kZeroForTheDecimalDigit = "uno 0 per l'unica cifra dopo il punto";
+inline constexpr std::string_view kZeroForEachDecimalDigit =
+    "uno 0 per ciascuna delle {0} cifre dopo il punto";
+
+// A number: why the rule holds, and what it gives.
+inline constexpr std::string_view kWhyInteger = "Quindi {0} = {0}/1.";
+inline constexpr std::string_view kWhyTerminating = "Infatti {0} x {1} = {2}.";
+inline constexpr std::string_view kWhyPurePeriodic =
+    "Perche': {0} x {1} = {2} ha lo stesso periodo di {0}, che nella sottrazione si cancella: "
+    "{0} x ({1} - 1) = {3} - {4}, cioe' {0} x {5} = {6}.";
+inline constexpr std::string_view kWhyMixedPeriodic =
+    "Perche': {0} x {1} = {2} e {0} x {3} = {4} hanno lo stesso periodo, che nella sottrazione si "
+    "cancella: {0} x ({1} - {3}) = {5} - {6}, cioe' {0} x {7} = {8}.";
+inline constexpr std::string_view kHence = "Quindi {0} = {1}/{2}.";
+inline constexpr std::string_view kHenceWithSign = "Quindi {0} = {1}/{2} e, con il segno, {3} = -{1}/{2}.";
+inline constexpr std::string_view kPeriodOfNines =
+    "Attenzione: nessuna divisione da' un periodo fatto di soli 9, e infatti {0} = {1}, il numero "
+    "che si ottiene togliendo il periodo e aumentando di 1 l'ultima cifra rimasta.";
 
 // A number too long to repeat its digits: the same steps by their count.
-inline constexpr std::string_view kCountsNumerator =
-    "Numeratore: il numero scritto con tutte le cifre, senza il punto.";
-inline constexpr std::string_view kCountsNumeratorZeroPeriod =
-    "Numeratore: il numero scritto con tutte le cifre, senza il punto, dopo aver tolto il periodo "
-    "che vale 0.";
-inline constexpr std::string_view kCountsZeroPeriodChangesNothing =
-    "un periodo fatto solo di 0 non cambia il numero, e ";
-inline constexpr std::string_view kCountsTimesOneAndZeros =
-    "il numero per un 1 seguito da {0} zeri (le cifre dopo il punto) e' il numeratore.";
-inline constexpr std::string_view kCountsNumeratorDifference =
-    "Numeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno quello "
-    "scritto con le cifre prima del periodo.";
-inline constexpr std::string_view kCountsIndeedTwoNumbers =
-    "Infatti: moltiplicando il numero per un 1 seguito da {0} zeri ({1} + {2}, le cifre di "
-    "antiperiodo e periodo) e per un 1 seguito da {1} zeri si ottengono due numeri con lo stesso "
-    "periodo, che nella sottrazione si cancella: cosi' il numero moltiplicato per il denominatore "
-    "da' il numeratore.";
-inline constexpr std::string_view kCountsIndeedOneNumber =
-    "Infatti: moltiplicando il numero per un 1 seguito da {0} zeri (le cifre del periodo) si "
-    "ottiene un numero con lo stesso periodo del numero, che nella sottrazione si cancella: cosi' "
-    "il numero moltiplicato per il denominatore da' il numeratore.";
+inline constexpr std::string_view kEmptyParenthesesByCounts = "Le parentesi vuote non aggiungono cifre.";
+inline constexpr std::string_view kZeroPeriodByCounts =
+    "Un periodo fatto di soli 0 non si scrive: il numero e' quello scritto senza il periodo.";
+inline constexpr std::string_view kIsIntegerByCounts = "Il numero e' un numero intero di {0}.";
+inline constexpr std::string_view kIsTerminatingByCounts =
+    "Il numero e' un decimale limitato: ha {0} dopo il punto e nessun periodo.";
+inline constexpr std::string_view kIsPurePeriodicByCounts =
+    "Il numero e' un decimale periodico semplice: il periodo ha {0} e comincia subito dopo il "
+    "punto.";
+inline constexpr std::string_view kIsMixedPeriodicByCounts =
+    "Il numero e' un decimale periodico misto: l'antiperiodo ha {0}, il periodo {1}.";
+inline constexpr std::string_view kIsNegativeByCounts =
+    "E' negativo: si trova la frazione generatrice del numero senza il segno, poi le si mette "
+    "davanti il segno meno.";
+inline constexpr std::string_view kWhyIntegerByCounts =
+    "Quindi il numero e' uguale a se stesso diviso per 1.";
+inline constexpr std::string_view kWhyTerminatingByCounts =
+    "Infatti il numero per 1 seguito da {0} zeri e' il numeratore.";
+inline constexpr std::string_view kWhyPurePeriodicByCounts =
+    "Perche': il numero per 1 seguito da {0} zeri ha lo stesso periodo del numero, che nella "
+    "sottrazione si cancella: cosi' il numero per il denominatore da' il numeratore.";
+inline constexpr std::string_view kWhyMixedPeriodicByCounts =
+    "Perche': il numero per 1 seguito da {0} zeri ({1} + {2}, le cifre di antiperiodo e periodo) "
+    "e il numero per 1 seguito da {1} zeri hanno lo stesso periodo, che nella sottrazione si "
+    "cancella: cosi' il numero per il denominatore da' il numeratore.";
+inline constexpr std::string_view kPeriodOfNinesByCounts =
+    "Attenzione: nessuna divisione da' un periodo fatto di soli 9, e infatti il numero e' uguale a "
+    "quello che si ottiene togliendo il periodo e aumentando di 1 l'ultima cifra rimasta.";
 
-// A number's lowest terms.
-inline constexpr std::string_view kReducedZero = "Ridotta: il numeratore e' 0, quindi la frazione vale 0.";
-inline constexpr std::string_view kReducedAlready =
-    "Ridotta: numeratore e denominatore sono primi tra loro (il loro massimo comune divisore e' "
-    "1), quindi la frazione e' gia' ai minimi termini.";
-inline constexpr std::string_view kReducedBy =
-    "Ridotta: numeratore e denominatore divisi per {0}, il loro massimo comune divisore.";
+// The reduction to lowest terms, of a number's fraction and of a fraction alike.
+inline constexpr std::string_view kReductionOfZero =
+    "Riduzione: il numeratore e' 0, quindi la frazione vale 0.";
+inline constexpr std::string_view kReductionNone =
+    "Riduzione: M.C.D.({0}, {1}) = 1, quindi {2} e' gia' ai minimi termini.";
+inline constexpr std::string_view kReductionBy =
+    "Riduzione: M.C.D.({0}, {1}) = {2}: {0} : {2} = {3} e {1} : {2} = {4}, quindi {5} = {6}.";
+inline constexpr std::string_view kReductionByCounts =
+    "Riduzione: numeratore e denominatore divisi per {0}, il loro M.C.D.";
+inline constexpr std::string_view kReductionNoneByCounts =
+    "Riduzione: M.C.D. = 1, quindi la frazione e' gia' ai minimi termini.";
+inline constexpr std::string_view kFactorisation = "In fattori primi: {0} = {1}.";
+inline constexpr std::string_view kPrime = "{0} e' un numero primo.";
+inline constexpr std::string_view kTimesSign = " x ";
+inline constexpr std::string_view kPower = "{0}^{1}";
+
+// The check: the last fraction shown, divided.
+inline constexpr std::string_view kCheck = "Verifica: {0} : {1} = {2}";
+inline constexpr std::string_view kCheckCut = "Verifica: {0} : {1} = {2}... (il periodo ha {3})";
+inline constexpr std::string_view kGoesOn = "...";
+inline constexpr std::string_view kAlsoWritten = " = {0}";
 
 // A fraction's decimal.
+inline constexpr std::string_view kFractionNegative =
+    "La frazione e' negativa: si lavora con {0} e alla fine si mette il segno meno.";
+inline constexpr std::string_view kFractionOfZero = "Il numeratore e' 0, quindi {0} = 0.";
+inline constexpr std::string_view kApparent =
+    "{0} e' una frazione apparente: {1} : {2} = {3}, un numero intero.";
+inline constexpr std::string_view kFactorsGive = "{0} = {1}: {2}, quindi {3} genera un numero decimale {4}.";
+inline constexpr std::string_view kPrimeGives =
+    "{0} e' un numero primo: {1}, quindi {2} genera un numero decimale {3}.";
+inline constexpr std::string_view kNotFactoredGives =
+    "{0} ha piu' di 18 cifre e qui non si scompone in fattori primi: il fattore 2 {1}, il fattore "
+    "5 {2}, e tolti questi resta {3}; quindi {4} genera un numero decimale {5}.";
 inline constexpr std::string_view kNeverAppears = "non compare mai";
 inline constexpr std::string_view kAppearsOnce = "compare 1 volta";
 inline constexpr std::string_view kAppearsTimes = "compare {0} volte";
-inline constexpr std::string_view kPeriodHas = "il periodo ha {0}.";
+inline constexpr std::string_view kOnlyTwo = "contiene solo il fattore 2";
+inline constexpr std::string_view kOnlyFive = "contiene solo il fattore 5";
+inline constexpr std::string_view kOnlyTwoAndFive = "contiene solo i fattori 2 e 5";
+inline constexpr std::string_view kTwoAnd = "contiene il fattore 2 e {0}";
+inline constexpr std::string_view kFiveAnd = "contiene il fattore 5 e {0}";
+inline constexpr std::string_view kTwoAndFiveAnd = "contiene i fattori 2 e 5 e {0}";
+inline constexpr std::string_view kAnotherFactor = "un altro fattore";
+inline constexpr std::string_view kOtherFactors = "altri fattori";
+inline constexpr std::string_view kNeitherTwoNorFive = "non contiene ne' il fattore 2 ne' il fattore 5";
+inline constexpr std::string_view kKindTerminating = "limitato";
+inline constexpr std::string_view kKindPurePeriodic = "periodico semplice";
+inline constexpr std::string_view kKindMixedPeriodic = "periodico misto";
+inline constexpr std::string_view kExponentOfTwo = "l'esponente di 2";
+inline constexpr std::string_view kExponentOfFive = "l'esponente di 5";
+inline constexpr std::string_view kLargerExponent = "il piu' grande degli esponenti di 2 e di 5";
+inline constexpr std::string_view kDecimalDigitsFromExponents = "Dopo il punto ci sono {0}: {1} e' {2}.";
+inline constexpr std::string_view kAntiperiodFromExponents = "L'antiperiodo ha {0}: {1} e' {2}.";
+inline constexpr std::string_view kRemaindersRepeat =
+    "Nella divisione per {0} il resto non e' mai 0, perche' {0} ha fattori diversi da 2 e da 5; i "
+    "resti possibili sono finiti (da 1 a {1}), quindi prima o poi un resto si ripete, e da li' si "
+    "ripetono anche le cifre: {2}.";
+inline constexpr std::string_view kPeriodHas = "il periodo ha {0}";
 inline constexpr std::string_view kPeriodNotClosed =
-    "qui il periodo non si e' chiuso entro le {0} cifre calcolate.";
+    "qui il periodo non si e' chiuso entro le {0} cifre calcolate";
+inline constexpr std::string_view kIntegerPart = "{0} : {1} = {2} con resto {3}: la parte intera e' {2}.";
+inline constexpr std::string_view kResult = "Quindi {0} = {1}";
+inline constexpr std::string_view kResultLong =
+    "Quindi {0} e' il numero decimale scritto sopra, con un periodo di {1}.";
+inline constexpr std::string_view kResultLongTerminating =
+    "Quindi {0} e' il numero decimale scritto sopra, con {1} dopo il punto.";
+inline constexpr std::string_view kWithSign = "Con il segno: {0} = {1}";
+inline constexpr std::string_view kCheckBack = "Verifica: {0} = {1}";
+inline constexpr std::string_view kCheckProduct = "Verifica: {0} x {1} = {2}";
+inline constexpr std::string_view kCheckBackLong =
+    "Verifica: la frazione generatrice di questo numero, ridotta ai minimi termini, e' di nuovo {0}.";
+
+// A fraction too long to tell its terms.
 inline constexpr std::string_view kNotSimplified =
     "Semplificazione e divisione: non calcolate, perche' numeratore e denominatore sono troppo "
     "lunghi per questa versione.";
@@ -225,34 +307,7 @@ inline constexpr std::string_view kNoPeriodInGeneral =
     "Periodo: nessuno, perche' tolti i fattori 2 e 5 dal denominatore ridotto resta 1.";
 inline constexpr std::string_view kPeriodInGeneral =
     "Periodo: la divisione non finisce mai; i resti sono numeri minori del denominatore, quindi "
-    "prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: {0}";
-inline constexpr std::string_view kSimplifiedAlready = "Semplificazione: {0} e' gia' ridotta ai minimi termini.";
-inline constexpr std::string_view kSimplifiedBy =
-    "Semplificazione: {0} = {1} (numeratore e denominatore divisi per {2}, il loro M.C.D.).";
-inline constexpr std::string_view kWholeNumber =
-    "Il denominatore e' 1: la frazione e' il numero intero {0}, senza cifre decimali.";
-inline constexpr std::string_view kDivide = " Si calcola {0} : {1}.";
-inline constexpr std::string_view kDivideThenSign =
-    " Si calcola {0} : {1} e alla fine si mette il segno meno davanti al risultato.";
-inline constexpr std::string_view kNoTwosNorFives =
-    "Antiperiodo: il denominatore {0} non contiene i fattori 2 e 5, quindi non c'e' antiperiodo.";
-inline constexpr std::string_view kDecimalDigitsFromFactors =
-    "Cifre decimali: nel denominatore {0} il fattore 2 {1} e il fattore 5 {2}; le cifre dopo il "
-    "punto sono tante quante ne indica il maggiore tra {3} e {4}: {5}.";
-inline constexpr std::string_view kAntiperiodFromFactors =
-    "Antiperiodo: nel denominatore {0} il fattore 2 {1} e il fattore 5 {2}; l'antiperiodo ha tante "
-    "cifre quante ne indica il maggiore tra {3} e {4}: {5}.";
-inline constexpr std::string_view kDivisionEnds =
-    "Periodo: tolti i fattori 2 e 5 dal denominatore resta 1, quindi la divisione finisce: il "
-    "numero e' un decimale limitato, senza periodo.";
-inline constexpr std::string_view kDenominatorNotOne =
-    "Periodo: il denominatore {0} non e' 1, quindi la divisione non finisce mai.";
-inline constexpr std::string_view kRestNotOne =
-    "Periodo: tolti i fattori 2 e 5 dal denominatore resta {0} (non 1), quindi la divisione non "
-    "finisce mai.";
-inline constexpr std::string_view kRemaindersRepeat =
-    " I resti della divisione per {0} sono numeri da 1 a {1}, quindi prima o poi un resto si ripete "
-    "e da quel punto si ripetono anche le cifre: {2}";
+    "prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: {0}.";
 
 /// The page's own texts, each by the name its element carries (`data-text` for its text,
 /// `data-label` for its label): the program gives them to the page as it starts. In `help` the
