@@ -18,7 +18,11 @@ using test_support::random_digits;
 using Integer = boost::multiprecision::cpp_int;
 using Rational = boost::multiprecision::cpp_rational;
 
-Integer integer_of(const std::string& digits) { return digits.empty() ? Integer(0) : Integer(digits); }
+// Decimal digits, leading zeros and all (a cpp_int reads "0..." as octal).
+Integer integer_of(const std::string& digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? Integer(0) : Integer(digits.substr(first));
+}
 
 Integer ten_to(std::size_t n) {
   Integer power = 1;
@@ -26,10 +30,10 @@ Integer ten_to(std::size_t n) {
   return power;
 }
 
-// The value of a number as the explanation writes one: "-5.34(567)", "25.", "(100 - 10)",
+// The value of a number as the explanation writes one: "-5.34(567)", "25.", "(100 - 10)", "7240 - 72",
 // "(583-58)/900", "525/900".
 Rational value_of(const std::string& text) {
-  static const std::regex difference(R"(\((\d+) ?- ?(\d+)\)(?:/(\d+))?)");
+  static const std::regex difference(R"(\(?(\d+) ?- ?(\d+)\)?(?:/(\d+))?)");
   static const std::regex fraction(R"((-?)(\d+)/(\d+))");
   static const std::regex number(R"((-?)(\d+)(?:\.(\d*)(?:\((\d+)\))?)?)");
   std::smatch m;
@@ -77,12 +81,14 @@ bool is_prime(const Integer& n) {
   return true;
 }
 
+// A difference left unworked on the right of a product: "x 990 = 7240 - 72, cioe'".
+const char kDifferencePattern[] = R"(\d+ - \d+(?=,))";
 const char kNumberPattern[] = R"((-?\d+(?:\.\d*(?:\(\d+\))?)?|\(\d+ - \d+\)))";
 
 // Every "a x b = c" holds.
 void check_products(const std::string& text) {
   const std::regex product(std::string(R"((?:^|\s))") + kNumberPattern + " x " + kNumberPattern + " = " +
-                           kNumberPattern);
+                           "(" + kDifferencePattern + "|" + kNumberPattern + ")");
   for (std::sregex_iterator it(text.begin(), text.end(), product), end; it != end; ++it) {
     const std::smatch& m = *it;
     EXPECT_EQ(value_of(m[1]) * value_of(m[2]), value_of(m[3])) << m[0] << "\n" << text;
