@@ -36,24 +36,34 @@ const std::string kAnswers[] = {
     "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\n"
     "Frazione generatrice = (534567-534)/99900 = 534033/99900\n"
     "Ridotta ai minimi termini = 19779/3700\n\n"
-    "Numeratore: 534567 - 534, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
-    "meno quello scritto con le cifre prima del periodo.\n"
-    "Denominatore: 99900, un 9 per ogni cifra del periodo (3 cifre) seguito da uno 0 per ogni "
-    "cifra dell'antiperiodo (2 cifre).\n"
-    "Infatti: 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567). I due risultati "
-    "hanno lo stesso periodo, che nella sottrazione si cancella: (100000 - 100) x 5.34(567) = "
-    "534567 - 534, cioe' 99900 x 5.34(567) = 534033.\n"
-    "Ridotta: numeratore e denominatore divisi per 27, il loro massimo comune divisore.",
+    "5.34(567) e' un numero decimale periodico misto: il periodo e' 567, e tra il punto e il periodo c'e' "
+    "l'antiperiodo, 34.\n"
+    "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, meno il numero "
+    "formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le cifre del "
+    "periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n"
+    "Numeratore: 534567 - 534 = 534033.\n"
+    "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguito da uno 0 per ciascuna delle "
+    "2 cifre dell'antiperiodo.\n"
+    "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo, che nella "
+    "sottrazione si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n"
+    "Quindi 5.34(567) = 534033/99900.\n"
+    "Riduzione: M.C.D.(534033, 99900) = 27: 534033 : 27 = 19779 e 99900 : 27 = 3700, quindi 534033/99900 = "
+    "19779/3700.\n"
+    "In fattori primi: 99900 = 2^2 x 3^3 x 5^2 x 37.\n"
+    "Verifica: 19779 : 3700 = 5.34567567... = 5.34(567)",
 
     "Intero : 0\nAntiperiodo : 58\nPeriodo : 3\n\n"
     "Numero decimale = 7/12 = 0.58(3)\n"
     "Ridotta ai minimi termini = 7/12\n\n"
-    "Semplificazione: 7/12 e' gia' ridotta ai minimi termini. Si calcola 7 : 12.\n"
-    "Antiperiodo: nel denominatore 12 il fattore 2 compare 2 volte e il fattore 5 non compare "
-    "mai; l'antiperiodo ha tante cifre quante ne indica il maggiore tra 2 e 0: 2 cifre, 58.\n"
-    "Periodo: tolti i fattori 2 e 5 dal denominatore resta 3 (non 1), quindi la divisione non "
-    "finisce mai. I resti della divisione per 12 sono numeri da 1 a 11, quindi prima o poi un resto "
-    "si ripete e da quel punto si ripetono anche le cifre: il periodo ha 1 cifra, 3.",
+    "Riduzione: M.C.D.(7, 12) = 1, quindi 7/12 e' gia' ai minimi termini.\n"
+    "12 = 2^2 x 3: contiene il fattore 2 e un altro fattore, quindi 7/12 genera un numero decimale periodico "
+    "misto.\n"
+    "L'antiperiodo ha 2 cifre: l'esponente di 2 e' 2.\n"
+    "Nella divisione per 12 il resto non e' mai 0, perche' 12 ha fattori diversi da 2 e da 5; i resti possibili "
+    "sono finiti (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
+    "periodo ha 1 cifra.\n"
+    "Quindi 7/12 = 0.58(3)\n"
+    "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12",
 
     // 11...1 77...7 - 11...1 = 11...1 00...0 66...6, twenty ones, ten zeros and twenty sixes;
     // with the denominator of twenty nines and thirty zeros its gcd is twenty twos.
@@ -63,28 +73,32 @@ const std::string kAnswers[] = {
         std::string(10, '0') + std::string(20, '6') + "/" + std::string(20, '9') +
         std::string(30, '0') + "\n" + "Ridotta ai minimi termini = 5" + std::string(28, '0') +
         "3/45" + std::string(29, '0') + "\n\n" +
-        "Numeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno quello "
-        "scritto con le cifre prima del periodo.\n"
-        "Denominatore: un 9 per ogni cifra del periodo (20 cifre) seguito da uno 0 per ogni cifra "
-        "dell'antiperiodo (30 cifre).\n"
-        "Infatti: moltiplicando il numero per un 1 seguito da 50 zeri (30 + 20, le cifre di "
-        "antiperiodo e periodo) e per un 1 seguito da 30 zeri si ottengono due numeri con lo "
-        "stesso periodo, che nella sottrazione si cancella: cosi' il numero moltiplicato per il "
-        "denominatore da' il numeratore.\n"
-        "Ridotta: numeratore e denominatore divisi per " + std::string(20, '2') +
-        ", il loro massimo comune divisore.",
+        "Il numero e' un decimale periodico misto: l'antiperiodo ha 30 cifre, il periodo 20 cifre.\n"
+        "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, meno il "
+        "numero formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le "
+        "cifre del periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n"
+        "Denominatore: un 9 per ciascuna delle 20 cifre del periodo, seguito da uno 0 per ciascuna delle 30 "
+        "cifre dell'antiperiodo.\n"
+        "Perche': il numero per 1 seguito da 50 zeri (30 + 20, le cifre di antiperiodo e periodo) e il numero "
+        "per 1 seguito da 30 zeri hanno lo stesso periodo, che nella sottrazione si cancella: cosi' il numero "
+        "per il denominatore da' il numeratore.\n"
+        "Riduzione: numeratore e denominatore divisi per " + std::string(20, '2') + ", il loro M.C.D.",
 
     // 1/33...3 = 3/99...9, thirty threes and thirty nines.
     "Intero : 0\nAntiperiodo : \nPeriodo : " + kPeriodOfTheLongFraction + "\n\n" +
         "Numero decimale = " + kLongFraction + " = 0.(" + kPeriodOfTheLongFraction + ")\n" +
         "Ridotta ai minimi termini = " + kLongFraction + "\n\n" +
-        "Semplificazione: numeratore e denominatore si riducono ai minimi termini, poi si divide "
-        "il numeratore per il denominatore.\n"
-        "Antiperiodo: ha tante cifre quante ne indica il maggiore tra quante volte il fattore 2 e "
-        "quante volte il fattore 5 compaiono nel denominatore ridotto (0 cifre).\n"
-        "Periodo: la divisione non finisce mai; i resti sono numeri minori del denominatore, "
-        "quindi prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: il "
-        "periodo ha 30 cifre, " + kPeriodOfTheLongFraction + ".",
+        "Riduzione: M.C.D.(1, " + kThrees + ") = 1, quindi " + kLongFraction + " e' gia' ai minimi termini.\n" +
+        kThrees + " ha piu' di 18 cifre e qui non si scompone in fattori primi: il fattore 2 non compare mai, il "
+        "fattore 5 non compare mai, e tolti questi resta " + kThrees + "; quindi " + kLongFraction +
+        " genera un numero decimale periodico semplice.\n"
+        "Nella divisione per " + kThrees + " il resto non e' mai 0, perche' " + kThrees +
+        " ha fattori diversi da 2 e da 5; i resti possibili sono finiti (da 1 a " + std::string(29, '3') +
+        "2), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il periodo ha 30 "
+        "cifre.\n"
+        "Quindi " + kLongFraction + " = 0.(" + kPeriodOfTheLongFraction + ")\n"
+        "Verifica: 0.(" + kPeriodOfTheLongFraction + ") = (3-0)/" + std::string(30, '9') + " = 3/" +
+        std::string(30, '9') + " = " + kLongFraction,
 };
 
 std::string dialogue_of_all() {

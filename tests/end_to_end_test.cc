@@ -153,10 +153,16 @@ TEST(EndToEnd, DialogueWithLowestTermsAndExplanation) {
   const RunResult result = run_program(command, "2.5\nq");
   EXPECT_EQ(result.out, line_ends(cycle("2", "5", " ",
                                         "(25)/10\nRidotta ai minimi termini = 5/2\n\n"
-                                        "Numeratore: 25, il numero scritto con tutte le cifre, senza il punto.\n"
-                                        "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto (1 cifra).\n"
-                                        "Infatti: 2.5 x 10 = 25, quindi 2.5 = 25/10.\n"
-                                        "Ridotta: numeratore e denominatore divisi per 5, il loro massimo comune divisore.")));
+                                        "2.5 e' un numero decimale limitato: ha 1 cifra dopo il punto e nessun periodo.\n"
+                                        "La frazione generatrice ha per numeratore il numero scritto senza il punto, e per "
+                                        "denominatore 1 seguito da tanti 0 quante sono le cifre dopo il punto.\n"
+                                        "Numeratore: 25.\n"
+                                        "Denominatore: 10, cioe' 1 seguito da uno 0 per l'unica cifra dopo il punto.\n"
+                                        "Infatti 2.5 x 10 = 25.\n"
+                                        "Quindi 2.5 = 25/10.\n"
+                                        "Riduzione: M.C.D.(25, 10) = 5: 25 : 5 = 5 e 10 : 5 = 2, quindi 25/10 = 5/2.\n"
+                                        "In fattori primi: 10 = 2 x 5.\n"
+                                        "Verifica: 5 : 2 = 2.5")));
   expect_clean_end(result);
 }
 

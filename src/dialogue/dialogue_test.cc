@@ -70,99 +70,24 @@ const AdditionsCase kAdditionsCases[] = {
     {"-12345678901234567890.5(3)", kReduce, kReduced + "-185185183518518518358/15"},
     {"5.3.4", kBoth, ""},
     {"1e5", kReduce, ""},
+    // The explanation follows the lowest terms; every kind of number has its own table.
     {"5.34(567)", kBoth,
      kReduced + "19779/3700\n\n"
-     "Numeratore: 534567 - 534, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
-     "meno quello scritto con le cifre prima del periodo.\n"
-     "Denominatore: 99900, un 9 per ogni cifra del periodo (3 cifre) seguito da uno 0 per ogni "
-     "cifra dell'antiperiodo (2 cifre).\n"
-     "Infatti: 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567). I due risultati "
-     "hanno lo stesso periodo, che nella sottrazione si cancella: (100000 - 100) x 5.34(567) = "
-     "534567 - 534, cioe' 99900 x 5.34(567) = 534033.\n"
-     "Ridotta: numeratore e denominatore divisi per 27, il loro massimo comune divisore."},
-    {"0.(3)", kExplain,
-     "\n\nNumeratore: 3 - 0, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
-     "meno quello scritto con le cifre prima del periodo.\n"
-     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' non c'e' "
-     "antiperiodo.\n"
-     "Infatti: 0.(3) x 10 = 3.(3). 3.(3) e 0.(3) hanno lo stesso periodo, che nella sottrazione "
-     "si cancella: (10 - 1) x 0.(3) = 3 - 0, cioe' 9 x 0.(3) = 3."},
-    {"2.5", kBoth,
-     kReduced + "5/2\n\n"
-     "Numeratore: 25, il numero scritto con tutte le cifre, senza il punto.\n"
-     "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto (1 cifra).\n"
-     "Infatti: 2.5 x 10 = 25, quindi 2.5 = 25/10.\n"
-     "Ridotta: numeratore e denominatore divisi per 5, il loro massimo comune divisore."},
-    {"1.5(0)", kExplain,
-     "\n\nNumeratore: 15, il numero scritto senza il punto, dopo aver tolto il periodo 0.\n"
-     "Denominatore: 10, un 1 seguito da uno 0 per ogni cifra dopo il punto, senza contare il "
-     "periodo 0 (1 cifra).\n"
-     "Infatti: un periodo fatto solo di 0 non cambia il numero: 1.5(0) = 1.5000... = 1.5, e 1.5 "
-     "x 10 = 15."},
-    {"-5.(3)", kBoth,
-     kReduced + "-16/3\n\n"
-     "Numeratore: -53 - (-5), il numero scritto con tutte le cifre, senza punto ne' parentesi, "
-     "meno quello scritto con le cifre prima del periodo.\n"
-     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' non c'e' "
-     "antiperiodo.\n"
-     "Infatti, senza il segno: 5.(3) x 10 = 53.(3). 53.(3) e 5.(3) hanno lo stesso periodo, che "
-     "nella sottrazione si cancella: (10 - 1) x 5.(3) = 53 - 5, cioe' 9 x 5.(3) = 48; con il "
-     "segno, -5.(3) = -48/9.\n"
-     "Ridotta: numeratore e denominatore divisi per 3, il loro massimo comune divisore."},
-    {"7", kBoth,
-     kReduced + "7\n\n"
-     "Numeratore: 7, il numero stesso.\n"
-     "Denominatore: 1, perche' non ci sono cifre dopo il punto.\n"
-     "Infatti: un numero intero e' uguale a se stesso diviso per 1.\n"
-     "Ridotta: numeratore e denominatore sono primi tra loro (il loro massimo comune divisore e' "
-     "1), quindi la frazione e' gia' ai minimi termini."},
-    {"0.(000)", kBoth,
-     kReduced + "0\n\n"
-     "Numeratore: 0, il numero scritto senza il punto, dopo aver tolto il periodo 000.\n"
-     "Denominatore: 1, perche' non ci sono cifre dopo il punto, senza contare il periodo 000.\n"
-     "Infatti: un periodo fatto solo di 0 non cambia il numero: 0.(000) = 0.000... = 0, e un "
-     "numero intero e' uguale a se stesso diviso per 1.\n"
-     "Ridotta: il numeratore e' 0, quindi la frazione vale 0."},
-    // No digit ahead of the period: the value is 0, not an empty text; a period typed without its
-    // ")" is told closed; an empty line is a number too, not a long one.
-    {".(0)", kExplain,
-     "\n\nNumeratore: 0, il numero scritto senza il punto, dopo aver tolto il periodo 0.\n"
-     "Denominatore: 1, perche' non ci sono cifre dopo il punto, senza contare il periodo 0.\n"
-     "Infatti: un periodo fatto solo di 0 non cambia il numero: .(0) = .000... = 0, e un numero "
-     "intero e' uguale a se stesso diviso per 1."},
-    {"-.()", kExplain,
-     "\n\nNumeratore: 0, il numero scritto senza il punto, dopo aver tolto le parentesi vuote.\n"
-     "Denominatore: 1, perche' non ci sono cifre dopo il punto, senza contare le parentesi vuote.\n"
-     "Infatti: le parentesi vuote non aggiungono cifre: -.() = 0, e un numero intero e' uguale a se "
-     "stesso diviso per 1."},
-    {"5.(3", kExplain,
-     "\n\nNumeratore: 53 - 5, il numero scritto con tutte le cifre, senza punto ne' parentesi, "
-     "meno quello scritto con le cifre prima del periodo.\n"
-     "Denominatore: 9, un 9 per ogni cifra del periodo (1 cifra) e nessuno 0, perche' non c'e' "
-     "antiperiodo.\n"
-     "Infatti: 5.(3) x 10 = 53.(3). 53.(3) e 5.(3) hanno lo stesso periodo, che nella sottrazione "
-     "si cancella: (10 - 1) x 5.(3) = 53 - 5, cioe' 9 x 5.(3) = 48."},
-    {"", kExplain,
-     "\n\nNumeratore: 0, il numero stesso.\n"
-     "Denominatore: 1, perche' non ci sono cifre dopo il punto.\n"
-     "Infatti: un numero intero e' uguale a se stesso diviso per 1."},
-    // Too long to repeat its digits: the same steps by their number.
-    {"0." + std::string(30, '1') + "(" + std::string(20, '7') + ")", kExplain,
-     "\n\nNumeratore: il numero scritto con tutte le cifre, senza punto ne' parentesi, meno "
-     "quello scritto con le cifre prima del periodo.\n"
-     "Denominatore: un 9 per ogni cifra del periodo (20 cifre) seguito da uno 0 per ogni cifra "
-     "dell'antiperiodo (30 cifre).\n"
-     "Infatti: moltiplicando il numero per un 1 seguito da 50 zeri (30 + 20, le cifre di "
-     "antiperiodo e periodo) e per un 1 seguito da 30 zeri si ottengono due numeri con lo stesso "
-     "periodo, che nella sottrazione si cancella: cosi' il numero moltiplicato per il "
-     "denominatore da' il numeratore."},
-    {"0." + std::string(50, '1') + "(00)", kExplain,
-     "\n\nNumeratore: il numero scritto con tutte le cifre, senza il punto, dopo aver tolto il "
-     "periodo che vale 0.\n"
-     "Denominatore: un 1 seguito da uno 0 per ogni cifra dopo il punto, senza contare il periodo "
-     "fatto di soli 0 (50 cifre).\n"
-     "Infatti: un periodo fatto solo di 0 non cambia il numero, e il numero per un 1 seguito da "
-     "50 zeri (le cifre dopo il punto) e' il numeratore."},
+     "5.34(567) e' un numero decimale periodico misto: il periodo e' 567, e tra il punto e il periodo c'e' "
+     "l'antiperiodo, 34.\n"
+     "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, meno il numero "
+     "formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le cifre del "
+     "periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n"
+     "Numeratore: 534567 - 534 = 534033.\n"
+     "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguito da uno 0 per ciascuna delle "
+     "2 cifre dell'antiperiodo.\n"
+     "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo, che nella "
+     "sottrazione si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n"
+     "Quindi 5.34(567) = 534033/99900.\n"
+     "Riduzione: M.C.D.(534033, 99900) = 27: 534033 : 27 = 19779 e 99900 : 27 = 3700, quindi 534033/99900 = "
+     "19779/3700.\n"
+     "In fattori primi: 99900 = 2^2 x 3^3 x 5^2 x 37.\n"
+     "Verifica: 19779 : 3700 = 5.34567567... = 5.34(567)"},
     // A fraction typed as such.
     {"14/24", kReduce, kReduced + "7/12"},
     {"-14/24", kReduce, kReduced + "-7/12"},
@@ -170,37 +95,15 @@ const AdditionsCase kAdditionsCases[] = {
     {"0/5", kReduce, kReduced + "0"},
     {"14/24", kBoth,
      kReduced + "7/12\n\n"
-     "Semplificazione: 14/24 = 7/12 (numeratore e denominatore divisi per 2, il loro M.C.D.). Si "
-     "calcola 7 : 12.\n"
-     "Antiperiodo: nel denominatore 12 il fattore 2 compare 2 volte e il fattore 5 non compare "
-     "mai; l'antiperiodo ha tante cifre quante ne indica il maggiore tra 2 e 0: 2 cifre, 58.\n"
-     "Periodo: tolti i fattori 2 e 5 dal denominatore resta 3 (non 1), quindi la divisione non "
-     "finisce mai. I resti della divisione per 12 sono numeri da 1 a 11, quindi prima o poi un resto "
-     "si ripete e da quel punto si ripetono anche le cifre: il periodo ha 1 cifra, 3."},
-    {"-1/7", kExplain,
-     "\n\nSemplificazione: -1/7 e' gia' ridotta ai minimi termini. Si calcola 1 : 7 e alla fine si "
-     "mette il segno meno davanti al risultato.\n"
-     "Antiperiodo: il denominatore 7 non contiene i fattori 2 e 5, quindi non c'e' antiperiodo.\n"
-     "Periodo: il denominatore 7 non e' 1, quindi la divisione non finisce mai. I resti della "
-     "divisione per 7 sono numeri da 1 a 6, quindi prima o poi un resto si ripete e da quel punto si "
-     "ripetono anche le cifre: il periodo ha 6 cifre, 142857."},
-    {"3/4", kExplain,
-     "\n\nSemplificazione: 3/4 e' gia' ridotta ai minimi termini. Si calcola 3 : 4.\n"
-     "Cifre decimali: nel denominatore 4 il fattore 2 compare 2 volte e il fattore 5 non compare "
-     "mai; le cifre dopo il punto sono tante quante ne indica il maggiore tra 2 e 0: 2 cifre, 75.\n"
-     "Periodo: tolti i fattori 2 e 5 dal denominatore resta 1, quindi la divisione finisce: il "
-     "numero e' un decimale limitato, senza periodo."},
-    {"6/3", kExplain,
-     "\n\nSemplificazione: 6/3 = 2/1 (numeratore e denominatore divisi per 3, il loro M.C.D.).\n"
-     "Il denominatore e' 1: la frazione e' il numero intero 2, senza cifre decimali."},
-    {"1/" + std::string(30, '3'), kExplain,
-     "\n\nSemplificazione: numeratore e denominatore si riducono ai minimi termini, poi si divide "
-     "il numeratore per il denominatore.\n"
-     "Antiperiodo: ha tante cifre quante ne indica il maggiore tra quante volte il fattore 2 e "
-     "quante volte il fattore 5 compaiono nel denominatore ridotto (0 cifre).\n"
-     "Periodo: la divisione non finisce mai; i resti sono numeri minori del denominatore, quindi "
-     "prima o poi un resto si ripete e da quel punto si ripetono anche le cifre: il periodo ha 30 "
-     "cifre, " + std::string(29, '0') + "3."},
+     "Riduzione: M.C.D.(14, 24) = 2: 14 : 2 = 7 e 24 : 2 = 12, quindi 14/24 = 7/12.\n"
+     "12 = 2^2 x 3: contiene il fattore 2 e un altro fattore, quindi 7/12 genera un numero decimale periodico "
+     "misto.\n"
+     "L'antiperiodo ha 2 cifre: l'esponente di 2 e' 2.\n"
+     "Nella divisione per 12 il resto non e' mai 0, perche' 12 ha fattori diversi da 2 e da 5; i resti possibili "
+     "sono finiti (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
+     "periodo ha 1 cifra.\n"
+     "Quindi 14/24 = 0.58(3)\n"
+     "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12"},
 };
 
 TEST(Dialogue, LowestTermsAndExplanationFollowTheFraction) {
