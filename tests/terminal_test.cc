@@ -95,6 +95,47 @@ TEST(Terminal, NumberIsEchoedAndTheKeyIsNot) {
                                    on_screen(cycle.substr(start.size())));
 }
 
+// The explanation at a terminal 60 columns wide: broken only where it had a space, each step on
+// lines of its own no wider than the window.
+TEST(Terminal, TheExplanationIsWrappedAtWordsToTheWindow) {
+  TerminalOptions options;
+  options.columns = 60;
+  std::vector<std::string> command = program;
+  command.push_back("-s");
+  Terminal terminal(command, options);
+  ASSERT_TRUE(answer(terminal, "7/12"));
+  terminal.type("q");
+  expect_end(terminal);
+  const std::string steps[] = {
+      "Riduzione: M.C.D.(7, 12) = 1, quindi 7/12 e' gia' ai minimi termini.",
+      "12 = 2^2 x 3: contiene il fattore 2 e un altro fattore, quindi 7/12 genera un numero decimale periodico "
+      "misto.",
+      "L'antiperiodo ha 2 cifre: l'esponente di 2 e' 2.",
+      "Nella divisione per 12 il resto non e' mai 0, perche' 12 ha fattori diversi da 2 e da 5; i resti possibili "
+      "sono finiti (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
+      "periodo ha 1 cifra.",
+      "Quindi 7/12 = 0.58(3)",
+      "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12",
+  };
+  const std::string& screen = terminal.screen();
+  std::size_t at = screen.find("Riduzione: ");
+  ASSERT_NE(at, std::string::npos) << screen;
+  for (const std::string& step : steps) {
+    SCOPED_TRACE(step);
+    std::string shown;
+    while (shown.size() < step.size()) {
+      const std::size_t end = screen.find("\r\n", at);
+      ASSERT_NE(end, std::string::npos) << screen;
+      const std::string line = screen.substr(at, end - at);
+      EXPECT_LE(line.size(), 60u) << line;
+      EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << '"' << line << '"';
+      shown += (shown.empty() ? "" : " ") + line;
+      at = end + 2;
+    }
+    EXPECT_EQ(shown, step);
+  }
+}
+
 TEST(Terminal, LineEditingAtThePrompt) {
   Terminal terminal(program);
   ASSERT_TRUE(wait_for_prompt(terminal));

@@ -488,14 +488,21 @@ test("the typeset chain is the program's numbers, for a table of numbers", async
 
 // The explanation of 5.34(567), as the dialogue writes it.
 const kExplanation534 =
-  "Numeratore: 534567 - 534, il numero scritto con tutte le cifre, senza punto ne' parentesi, " +
-  "meno quello scritto con le cifre prima del periodo.\n" +
-  "Denominatore: 99900, un 9 per ogni cifra del periodo (3 cifre) seguito da uno 0 per ogni " +
-  "cifra dell'antiperiodo (2 cifre).\n" +
-  "Infatti: 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567). I due risultati " +
-  "hanno lo stesso periodo, che nella sottrazione si cancella: (100000 - 100) x 5.34(567) = " +
-  "534567 - 534, cioe' 99900 x 5.34(567) = 534033.\n" +
-  "Ridotta: numeratore e denominatore divisi per 27, il loro massimo comune divisore.\n";
+  "5.34(567) e' un numero decimale periodico misto: il periodo e' 567, e tra il punto e il periodo c'e' " +
+  "l'antiperiodo, 34.\n" +
+  "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, meno il numero " +
+  "formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le cifre del " +
+  "periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n" +
+  "Numeratore: 534567 - 534 = 534033.\n" +
+  "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguito da uno 0 per ciascuna delle " +
+  "2 cifre dell'antiperiodo.\n" +
+  "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo, che nella " +
+  "sottrazione si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n" +
+  "Quindi 5.34(567) = 534033/99900.\n" +
+  "Riduzione: M.C.D.(534033, 99900) = 27: 534033 : 27 = 19779 e 99900 : 27 = 3700, quindi 534033/99900 = " +
+  "19779/3700.\n" +
+  "In fattori primi: 99900 = 2^2 x 3^3 x 5^2 x 37.\n" +
+  "Verifica: 19779 : 3700 = 5.34567567... = 5.34(567)\n";
 
 test("a fraction typed with the page's keys gives its decimal, the period under a bar", async () => {
   const { page, problems, close } = await openPage(kPhone);
@@ -551,7 +558,7 @@ test("the explanation is folded under its heading, opens, and is the program's t
   // menu key.
   await answer(page, "7/12");
   assert.equal(await page.$$eval(fold, (folds) => folds.length), 2);
-  assert.match(await page.$$eval(fold, (folds) => folds[1].textContent), /Semplificazione: 7\/12 e' gia' ridotta ai minimi termini\. Si calcola 7 : 12\./);
+  assert.match(await page.$$eval(fold, (folds) => folds[1].textContent), /12 = 2\^2 x 3: contiene il fattore 2 e un altro fattore, quindi 7\/12 genera un numero decimale periodico misto\./);
   await page.$$eval(`${fold} > summary`, (headings) => headings[1].focus());
   await page.keyboard.press("Enter");
   assert.ok(await page.$$eval(fold, (folds) => folds[1].open));
