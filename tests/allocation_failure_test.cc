@@ -42,26 +42,27 @@ const std::string kAnswers[] = {
     "formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le cifre del "
     "periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n"
     "Numeratore: 534567 - 534 = 534033.\n"
-    "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguito da uno 0 per ciascuna delle "
+    "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguiti da uno 0 per ciascuna delle "
     "2 cifre dell'antiperiodo.\n"
-    "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo, che nella "
-    "sottrazione si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n"
+    "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo; nella "
+    "sottrazione il periodo si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n"
     "Quindi 5.34(567) = 534033/99900.\n"
     "Riduzione: M.C.D.(534033, 99900) = 27: 534033 : 27 = 19779 e 99900 : 27 = 3700, quindi 534033/99900 = "
     "19779/3700.\n"
-    "In fattori primi: 99900 = 2^2 x 3^3 x 5^2 x 37.\n"
+    "3700 = 2^2 x 5^2 x 37: contiene i fattori 2 e 5 e anche un fattore diverso da 2 e da 5, quindi 19779/3700 genera un numero decimale periodico misto.\n"
     "Verifica: 19779 : 3700 = 5.34567567... = 5.34(567)",
 
     "Intero : 0\nAntiperiodo : 58\nPeriodo : 3\n\n"
     "Numero decimale = 7/12 = 0.58(3)\n"
     "Ridotta ai minimi termini = 7/12\n\n"
     "Riduzione: M.C.D.(7, 12) = 1, quindi 7/12 e' gia' ai minimi termini.\n"
-    "12 = 2^2 x 3: contiene il fattore 2 e un altro fattore, quindi 7/12 genera un numero decimale periodico "
+    "12 = 2^2 x 3: contiene il fattore 2 e anche un fattore diverso da 2 e da 5, quindi 7/12 genera un numero decimale periodico "
     "misto.\n"
-    "L'antiperiodo ha 2 cifre: l'esponente di 2 e' 2.\n"
+    "L'antiperiodo ha tante cifre quanto vale l'esponente di 2, cioe' 2.\n"
     "Nella divisione per 12 il resto non e' mai 0, perche' 12 ha fattori diversi da 2 e da 5; i resti possibili "
-    "sono finiti (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
+    "sono solo 11 (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
     "periodo ha 1 cifra.\n"
+    "7 : 12 = 0.5833...: il periodo 3 si ripete senza fine.\n"
     "Quindi 7/12 = 0.58(3)\n"
     "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12",
 
@@ -77,11 +78,11 @@ const std::string kAnswers[] = {
         "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, meno il "
         "numero formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le "
         "cifre del periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n"
-        "Denominatore: un 9 per ciascuna delle 20 cifre del periodo, seguito da uno 0 per ciascuna delle 30 "
+        "Denominatore: un 9 per ciascuna delle 20 cifre del periodo, seguiti da uno 0 per ciascuna delle 30 "
         "cifre dell'antiperiodo.\n"
-        "Perche': il numero per 1 seguito da 50 zeri (30 + 20, le cifre di antiperiodo e periodo) e il numero "
-        "per 1 seguito da 30 zeri hanno lo stesso periodo, che nella sottrazione si cancella: cosi' il numero "
-        "per il denominatore da' il numeratore.\n"
+        "Perche': il numero moltiplicato per 1 seguito da 50 zeri (30 + 20, le cifre di antiperiodo e periodo) "
+        "e il numero moltiplicato per 1 seguito da 30 zeri hanno lo stesso periodo; nella sottrazione il periodo "
+        "si cancella, e cosi' il numero moltiplicato per il denominatore da' il numeratore.\n"
         "Riduzione: numeratore e denominatore divisi per " + std::string(20, '2') + ", il loro M.C.D.",
 
     // 1/33...3 = 3/99...9, thirty threes and thirty nines.
@@ -89,13 +90,15 @@ const std::string kAnswers[] = {
         "Numero decimale = " + kLongFraction + " = 0.(" + kPeriodOfTheLongFraction + ")\n" +
         "Ridotta ai minimi termini = " + kLongFraction + "\n\n" +
         "Riduzione: M.C.D.(1, " + kThrees + ") = 1, quindi " + kLongFraction + " e' gia' ai minimi termini.\n" +
-        kThrees + " ha piu' di 18 cifre e qui non si scompone in fattori primi: il fattore 2 non compare mai, il "
-        "fattore 5 non compare mai, e tolti questi resta " + kThrees + "; quindi " + kLongFraction +
+        kThrees + " ha piu' di 18 cifre e qui non si scompone in fattori primi: il fattore 2 non compare, il "
+        "fattore 5 non compare, e tolti questi resta " + kThrees + "; quindi " + kLongFraction +
         " genera un numero decimale periodico semplice.\n"
         "Nella divisione per " + kThrees + " il resto non e' mai 0, perche' " + kThrees +
-        " ha fattori diversi da 2 e da 5; i resti possibili sono finiti (da 1 a " + std::string(29, '3') +
-        "2), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il periodo ha 30 "
-        "cifre.\n"
+        " ha fattori diversi da 2 e da 5; i resti possibili sono solo " + std::string(29, '3') + "2 (da 1 a " +
+        std::string(29, '3') + "2), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
+        "periodo ha 30 cifre.\n"
+        "1 : " + kThrees + " = 0." + std::string(29, '0') + "3" + std::string(29, '0') + "...: il periodo " +
+        kPeriodOfTheLongFraction + " si ripete senza fine.\n"
         "Quindi " + kLongFraction + " = 0.(" + kPeriodOfTheLongFraction + ")\n"
         "Verifica: 0.(" + kPeriodOfTheLongFraction + ") = (3-0)/" + std::string(30, '9') + " = 3/" +
         std::string(30, '9') + " = " + kLongFraction,

@@ -161,7 +161,7 @@ TEST(EndToEnd, DialogueWithLowestTermsAndExplanation) {
                                         "Infatti 2.5 x 10 = 25.\n"
                                         "Quindi 2.5 = 25/10.\n"
                                         "Riduzione: M.C.D.(25, 10) = 5: 25 : 5 = 5 e 10 : 5 = 2, quindi 25/10 = 5/2.\n"
-                                        "In fattori primi: 10 = 2 x 5.\n"
+                                        "2 e' un numero primo: contiene solo il fattore 2, quindi 5/2 genera un numero decimale limitato.\n"
                                         "Verifica: 5 : 2 = 2.5")));
   expect_clean_end(result);
 }

@@ -108,12 +108,13 @@ TEST(Terminal, TheExplanationIsWrappedAtWordsToTheWindow) {
   expect_end(terminal);
   const std::string steps[] = {
       "Riduzione: M.C.D.(7, 12) = 1, quindi 7/12 e' gia' ai minimi termini.",
-      "12 = 2^2 x 3: contiene il fattore 2 e un altro fattore, quindi 7/12 genera un numero decimale periodico "
+      "12 = 2^2 x 3: contiene il fattore 2 e anche un fattore diverso da 2 e da 5, quindi 7/12 genera un numero decimale periodico "
       "misto.",
-      "L'antiperiodo ha 2 cifre: l'esponente di 2 e' 2.",
+      "L'antiperiodo ha tante cifre quanto vale l'esponente di 2, cioe' 2.",
       "Nella divisione per 12 il resto non e' mai 0, perche' 12 ha fattori diversi da 2 e da 5; i resti possibili "
-      "sono finiti (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
+      "sono solo 11 (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
       "periodo ha 1 cifra.",
+      "7 : 12 = 0.5833...: il periodo 3 si ripete senza fine.",
       "Quindi 7/12 = 0.58(3)",
       "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12",
   };

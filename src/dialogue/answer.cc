@@ -35,6 +35,41 @@ bool all_nines(std::string_view digits) {
   return !digits.empty() && digits.find_first_not_of('9') == std::string_view::npos;
 }
 
+// The shortest period that repeats to make `period`, and then, while the antiperiod ends in
+// the period's last digit, the period turned back by one digit into the antiperiod. False when
+// the number is as short as it can be written.
+bool shorten(std::string& antiperiod, std::string& period) {
+  const std::size_t typed = antiperiod.size() + period.size();
+  const std::size_t p = period.size();
+  for (std::size_t length = 1; length < p; ++length) {
+    if (p % length != 0) continue;
+    if (period.compare(length, std::string::npos, period, 0, p - length) == 0) {
+      period.resize(length);
+      break;
+    }
+  }
+  while (!antiperiod.empty() && antiperiod.back() == period.back()) {
+    period.insert(period.begin(), antiperiod.back());
+    period.pop_back();
+    antiperiod.pop_back();
+  }
+  return antiperiod.size() + period.size() < typed;
+}
+
+DenominatorFacts denominator_facts(std::string_view denominator) {
+  DenominatorFacts facts;
+  facts.parts = twos_and_fives(denominator);
+  if (facts.parts.rest == "1") {
+    facts.kind = denominator == "1" ? DecimalKind::kInteger : DecimalKind::kTerminating;
+  } else {
+    facts.kind = facts.parts.twos == 0 && facts.parts.fives == 0 ? DecimalKind::kPurePeriodic
+                                                                 : DecimalKind::kMixedPeriodic;
+  }
+  facts.factored = denominator.size() <= kMostFactoredDigits;
+  if (facts.factored) facts.factors = prime_factors(word_of(denominator));
+  return facts;
+}
+
 void find_number_facts(Answer& answer) {
   const NumberShape& shape = answer.input.shape;
   const Fraction& fraction = answer.number.fraction;
@@ -48,25 +83,31 @@ void find_number_facts(Answer& answer) {
     facts.kind = antiperiod_digits == 0 ? DecimalKind::kInteger : DecimalKind::kTerminating;
   }
   facts.empty_line = shape.size == shape.start;
+  const std::size_t integer_end = has_point ? shape.dot : shape.antiper_end();
+  facts.no_digits = !facts.empty_line && shape.integer_digits == integer_end &&
+                    antiperiod_digits == 0 && (!has_opening || fraction.period.empty());
+  facts.unclosed = has_opening && shape.close == NumberShape::kAbsent && !fraction.period.empty();
   facts.empty_parentheses = has_opening && fraction.period.empty();
   facts.zero_period = has_opening && !fraction.period.empty() && !fraction.has_period;
   facts.told_by_counts = shape.size - shape.start > answer.limits.told_characters;
   if (!facts.told_by_counts) {
-    const std::size_t integer_end = has_point ? shape.dot : shape.antiper_end();
     const std::string_view integer =
         without_leading_zeros(answer.input.text.substr(shape.integer_digits, integer_end - shape.integer_digits));
     facts.form = {integer.empty() ? kZero : integer, has_point ? fraction.antiper : std::string_view(),
                   fraction.has_period ? fraction.period : std::string_view()};
   }
   facts.period_of_nines = fraction.has_period && all_nines(fraction.period);
-  if (facts.period_of_nines && !facts.told_by_counts) {
+  if (facts.told_by_counts) return;
+  if (facts.period_of_nines) {
     facts.one_unit_up = one_unit_up(facts.form.integer, facts.form.antiperiod);
+  } else if (fraction.has_period) {
+    facts.shortest_antiperiod = std::string(facts.form.antiperiod);
+    facts.shortest_period = std::string(facts.form.period);
+    facts.shorter = shorten(facts.shortest_antiperiod, facts.shortest_period);
+    facts.shortest_kind = facts.shortest_antiperiod.empty() ? DecimalKind::kPurePeriodic : DecimalKind::kMixedPeriodic;
   }
-  const Denominator denominator = fraction.val_denom;
-  const std::size_t denominator_digits = (denominator.nines > 0 ? denominator.nines : 1) + denominator.zeros;
-  if (answer.reduction == Reduction::kFound && !facts.told_by_counts &&
-      denominator_digits <= kMostFactoredDigits) {
-    facts.denominator_factors = prime_factors(word_of(denominator_text(denominator)));
+  if (answer.reduction == Reduction::kFound && answer.reduced->denominator != "1") {
+    facts.lowest_denominator = denominator_facts(answer.reduced->denominator);
   }
 }
 
@@ -101,16 +142,8 @@ void find_division_facts(Answer& answer) {
     return;
   }
   DivisionFacts& facts = answer.decimal->facts.emplace();
+  facts.denominator = denominator_facts(reduced.denominator);
   facts.remainder = remainder_of(reduced.numerator, reduced.denominator);
-  facts.parts = twos_and_fives(reduced.denominator);
-  if (facts.parts.rest == "1") {
-    facts.kind = reduced.denominator == "1" ? DecimalKind::kInteger : DecimalKind::kTerminating;
-  } else {
-    facts.kind = facts.parts.twos == 0 && facts.parts.fives == 0 ? DecimalKind::kPurePeriodic
-                                                                 : DecimalKind::kMixedPeriodic;
-  }
-  facts.factored = reduced.denominator.size() <= kMostFactoredDigits;
-  if (facts.factored) facts.factors = prime_factors(word_of(reduced.denominator));
   const DecimalExpansion& decimal = answer.decimal->expansion;
   const std::string whole = decimal.integer + decimal.antiperiod + decimal.period;
   if (decimal.end == ExpansionEnd::kProved && whole.size() <= answer.limits.told_characters) {

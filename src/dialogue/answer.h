@@ -36,16 +36,30 @@ struct NumberForm {
   std::string_view period;
 };
 
+/// What a reduced denominator's factors say of the decimal its fraction gives, before any
+/// division: only twos and fives end it, other factors make it periodic, and twos or fives
+/// beside them put an antiperiod ahead of the period.
+struct DenominatorFacts {
+  DecimalKind kind;
+  TwosAndFives parts;  ///< its twos and fives, and what is left
+  /// Its prime factors, when it has at most `kMostFactoredDigits` digits; none otherwise.
+  std::vector<PrimePower> factors;
+  bool factored = false;
+};
+
 /// What the explanation of a number states besides its fraction: set only when it is
 /// explained.
 struct NumberFacts {
   DecimalKind kind;
   NumberForm form;
-  /// How the number was typed, where that is worth a word: the line was empty, a "()" was
-  /// typed with nothing in it, or a period of zeros.
+  /// How the number was typed, where that is worth a word: the line was empty, it had no digit
+  /// ("-", "."), a "()" was typed with nothing in it, a period of zeros, or a period without its
+  /// ")".
   bool empty_line = false;
+  bool no_digits = false;
   bool empty_parentheses = false;
   bool zero_period = false;
+  bool unclosed = false;
   /// Whether it is too long to repeat its digits (`Limits::told_characters`): it is then
   /// explained by how many digits it has, and the fields below are not set.
   bool told_by_counts = false;
@@ -53,9 +67,16 @@ struct NumberFacts {
   /// as a division gives it (no period, no zeros at its end): "0.5" for 0.4(9), "1" for 0.(9).
   std::string one_unit_up;
   bool period_of_nines = false;  ///< the period is all nines, however long the number
-  /// The generating denominator's prime factors, when the fraction is reduced and that
-  /// denominator has at most `kMostFactoredDigits` digits.
-  std::vector<PrimePower> denominator_factors;
+  /// The number as the class writes it, when that is shorter than as typed: the shortest
+  /// period, begun as early as it can be (0.3(3) is 0.(3), 2.8(28) is 2.(82)). Not set for a
+  /// period of nines, which no division gives.
+  /// Its integer is the number's; `shortest_kind` is its kind.
+  bool shorter = false;
+  std::string shortest_antiperiod;
+  std::string shortest_period;
+  DecimalKind shortest_kind = DecimalKind::kInteger;
+  /// The lowest terms' denominator, when the fraction is reduced and that denominator is not 1.
+  std::optional<DenominatorFacts> lowest_denominator;
 };
 
 /// A number's generating fraction. Set only for a number, and read only then.
@@ -70,12 +91,8 @@ struct NumberAnswer {
 /// What the explanation of a fraction's decimal states of its lowest terms, n / d: set when it
 /// is explained and both terms are short enough to be told (`Limits::told_characters`).
 struct DivisionFacts {
-  DecimalKind kind;
-  std::string remainder;    ///< n's remainder by d, which the integer part leaves
-  TwosAndFives parts;       ///< d's twos and fives, and what is left
-  /// d's prime factors, when d has at most `kMostFactoredDigits` digits; none otherwise.
-  std::vector<PrimePower> factors;
-  bool factored = false;
+  DenominatorFacts denominator;  ///< of d; its kind is the decimal's, or kInteger for d = 1
+  std::string remainder;         ///< n's remainder by d, which the integer part leaves
   /// The numerator of the decimal's own generating fraction, the check back to n / d, when the
   /// decimal is whole and its digits are short enough to be told; empty otherwise.
   std::string check_numerator;

@@ -12,12 +12,6 @@ namespace {
 
 using namespace texts;
 
-// How often a factor appears: "non compare mai", "compare 1 volta", "compare 2 volte".
-std::string appears(int count) {
-  if (count == 0) return std::string(kNeverAppears);
-  return count == 1 ? std::string(kAppearsOnce) : fill(kAppearsTimes, {std::to_string(count)});
-}
-
 // `digits`, a number of at least 1, less one.
 std::string one_less(std::string digits) {
   std::size_t place = digits.size();
@@ -27,50 +21,13 @@ std::string one_less(std::string digits) {
   return value.empty() ? "0" : std::string(value);
 }
 
-std::string_view kind_word(DecimalKind kind) {
-  switch (kind) {
-    case DecimalKind::kInteger:
-    case DecimalKind::kTerminating:
-      break;
-    case DecimalKind::kPurePeriodic:
-      return kKindPurePeriodic;
-    case DecimalKind::kMixedPeriodic:
-      return kKindMixedPeriodic;
-  }
-  return kKindTerminating;
-}
-
-// What the denominator holds of 2, 5 and other primes: "contiene il fattore 2 e un altro fattore".
-std::string contents(const DivisionFacts& facts) {
-  const bool twos = facts.parts.twos > 0;
-  const bool fives = facts.parts.fives > 0;
-  if (!twos && !fives) return std::string(kNeitherTwoNorFive);
-  if (facts.parts.rest == "1") return std::string(twos && fives ? kOnlyTwoAndFive : twos ? kOnlyTwo : kOnlyFive);
-  const auto others = std::count_if(facts.factors.begin(), facts.factors.end(),
-                                    [](const PrimePower& f) { return f.prime != 2 && f.prime != 5; });
-  const std::string_view rest = others == 1 ? kAnotherFactor : kOtherFactors;
-  return fill(twos && fives ? kTwoAndFiveAnd : twos ? kTwoAnd : kFiveAnd, {rest});
-}
-
-// The step that names the kind of decimal from the denominator's factors.
-std::string kind_step(const DivisionFacts& facts, std::string_view denominator, std::string_view fraction) {
-  const std::string_view kind = kind_word(facts.kind);
-  if (!facts.factored) {
-    return fill(kNotFactoredGives, {denominator, appears(facts.parts.twos), appears(facts.parts.fives),
-                                    facts.parts.rest, fraction, kind});
-  }
-  if (is_prime(facts.factors)) return fill(kPrimeGives, {denominator, contents(facts), fraction, kind});
-  return fill(kFactorsGive, {denominator, factors_text(facts.factors), contents(facts), fraction, kind});
-}
-
 // The antiperiod's length, or the decimals' of a decimal that ends, from the exponents.
-std::string exponents_step(const DivisionFacts& facts) {
+std::string exponents_step(const DenominatorFacts& facts) {
   const int twos = facts.parts.twos;
   const int fives = facts.parts.fives;
-  const int largest = std::max(twos, fives);
   const std::string_view which = fives == 0 ? kExponentOfTwo : twos == 0 ? kExponentOfFive : kLargerExponent;
   return fill(facts.kind == DecimalKind::kTerminating ? kDecimalDigitsFromExponents : kAntiperiodFromExponents,
-              {digits_phrase(static_cast<std::size_t>(largest)), which, std::to_string(largest)});
+              {which, std::to_string(std::max(twos, fives))});
 }
 
 // A fraction whose terms are too long to be told: the same steps in general.
@@ -109,16 +66,17 @@ std::string decimal_explanation(const Answer& answer) {
   Steps steps;
   if (typed.negative) steps.add(fill(kFractionNegative, {fraction}));
   steps.add(reduction_step(typed.numerator, typed.denominator, reduced, ""));
-  if (facts.kind == DecimalKind::kInteger) {
+  const DecimalKind kind = facts.denominator.kind;
+  if (kind == DecimalKind::kInteger) {
     steps.add(fill(kApparent, {fraction, typed.numerator, typed.denominator, n}));
     if (typed.negative) steps.add(fill(kWithSign, {sign + fraction, sign + n}));
-    steps.add(fill(kCheckProduct, {n, typed.denominator, typed.numerator}));
+    steps.add(fill(kCheckProduct, {sign + n, typed.denominator, sign + std::string(typed.numerator)}));
     return steps.joined();
   }
-  steps.add(kind_step(facts, d, lowest));
-  if (facts.kind != DecimalKind::kPurePeriodic) steps.add(exponents_step(facts));
+  steps.add(kind_step(facts.denominator, d, lowest));
+  if (kind != DecimalKind::kPurePeriodic) steps.add(exponents_step(facts.denominator));
   const bool closed = decimal.end == ExpansionEnd::kProved;
-  if (facts.kind != DecimalKind::kTerminating) {
+  if (kind != DecimalKind::kTerminating) {
     const std::size_t found = decimal.antiperiod.size() + decimal.period.size();
     steps.add(fill(kRemaindersRepeat, {d, one_less(d),
                                        closed ? fill(kPeriodHas, {digits_phrase(decimal.period.size())})
@@ -131,6 +89,14 @@ std::string decimal_explanation(const Answer& answer) {
     steps.add(decimal.period.empty() ? fill(kResultLongTerminating, {fraction, digits_phrase(decimal.antiperiod.size())})
                                      : fill(kResultLong, {fraction, digits_phrase(decimal.period.size())}));
   } else {
+    if (decimal.period.empty()) {
+      steps.add(fill(kDivisionEnds, {n, d, written}));
+    } else {
+      bool cut = false;
+      const std::string digits =
+          first_digits(decimal.integer, decimal.antiperiod, decimal.period, answer.limits.checked_digits, cut);
+      steps.add(fill(kDivisionGoesOn, {n, d, digits, decimal.period}));
+    }
     steps.add(fill(kResult, {fraction, written}));
     if (typed.negative) steps.add(fill(kWithSign, {sign + fraction, sign + written}));
   }
@@ -140,16 +106,18 @@ std::string decimal_explanation(const Answer& answer) {
   }
   const std::string check_denominator =
       denominator_text(denominatore(decimal.antiperiod.size(), decimal.period.size(), !decimal.period.empty()));
-  std::string chain = facts.check_numerator + "/" + check_denominator;
+  // With a sign, the sign stands ahead of each fraction of the chain.
+  const std::string built = facts.check_numerator + "/" + check_denominator;
+  std::string chain = sign + built;
   if (!decimal.period.empty()) {
     const std::string whole = decimal.integer + decimal.antiperiod + decimal.period;
     const std::string head = decimal.integer + decimal.antiperiod;
     const std::string_view t = without_leading_zeros(whole);
     const std::string_view s = without_leading_zeros(head);
-    chain = "(" + std::string(t.empty() ? "0" : t) + "-" + std::string(s.empty() ? "0" : s) + ")/" +
+    chain = sign + "(" + std::string(t.empty() ? "0" : t) + "-" + std::string(s.empty() ? "0" : s) + ")/" +
             check_denominator + " = " + chain;
   }
-  if (facts.check_numerator + "/" + check_denominator != lowest) chain += " = " + lowest;
-  steps.add(fill(kCheckBack, {written, chain}));
+  if (built != lowest) chain += " = " + sign + lowest;
+  steps.add(fill(kCheckBack, {sign + written, chain}));
   return steps.joined();
 }

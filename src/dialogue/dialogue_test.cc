@@ -79,14 +79,14 @@ const AdditionsCase kAdditionsCases[] = {
      "formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le cifre del "
      "periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n"
      "Numeratore: 534567 - 534 = 534033.\n"
-     "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguito da uno 0 per ciascuna delle "
+     "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguiti da uno 0 per ciascuna delle "
      "2 cifre dell'antiperiodo.\n"
-     "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo, che nella "
-     "sottrazione si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n"
+     "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo; nella "
+     "sottrazione il periodo si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n"
      "Quindi 5.34(567) = 534033/99900.\n"
      "Riduzione: M.C.D.(534033, 99900) = 27: 534033 : 27 = 19779 e 99900 : 27 = 3700, quindi 534033/99900 = "
      "19779/3700.\n"
-     "In fattori primi: 99900 = 2^2 x 3^3 x 5^2 x 37.\n"
+     "3700 = 2^2 x 5^2 x 37: contiene i fattori 2 e 5 e anche un fattore diverso da 2 e da 5, quindi 19779/3700 genera un numero decimale periodico misto.\n"
      "Verifica: 19779 : 3700 = 5.34567567... = 5.34(567)"},
     // A fraction typed as such.
     {"14/24", kReduce, kReduced + "7/12"},
@@ -96,12 +96,13 @@ const AdditionsCase kAdditionsCases[] = {
     {"14/24", kBoth,
      kReduced + "7/12\n\n"
      "Riduzione: M.C.D.(14, 24) = 2: 14 : 2 = 7 e 24 : 2 = 12, quindi 14/24 = 7/12.\n"
-     "12 = 2^2 x 3: contiene il fattore 2 e un altro fattore, quindi 7/12 genera un numero decimale periodico "
+     "12 = 2^2 x 3: contiene il fattore 2 e anche un fattore diverso da 2 e da 5, quindi 7/12 genera un numero decimale periodico "
      "misto.\n"
-     "L'antiperiodo ha 2 cifre: l'esponente di 2 e' 2.\n"
+     "L'antiperiodo ha tante cifre quanto vale l'esponente di 2, cioe' 2.\n"
      "Nella divisione per 12 il resto non e' mai 0, perche' 12 ha fattori diversi da 2 e da 5; i resti possibili "
-     "sono finiti (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
+     "sono solo 11 (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
      "periodo ha 1 cifra.\n"
+     "7 : 12 = 0.5833...: il periodo 3 si ripete senza fine.\n"
      "Quindi 14/24 = 0.58(3)\n"
      "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12"},
 };

@@ -31,15 +31,16 @@ Integer ten_to(std::size_t n) {
 }
 
 // The value of a number as the explanation writes one: "-5.34(567)", "25.", "(100 - 10)", "7240 - 72",
-// "(583-58)/900", "525/900".
+// "-(583-58)/900", "525/900".
 Rational value_of(const std::string& text) {
-  static const std::regex difference(R"(\(?(\d+) ?- ?(\d+)\)?(?:/(\d+))?)");
+  static const std::regex difference(R"((-?)\(?(\d+) ?- ?(\d+)\)?(?:/(\d+))?)");
   static const std::regex fraction(R"((-?)(\d+)/(\d+))");
   static const std::regex number(R"((-?)(\d+)(?:\.(\d*)(?:\((\d+)\))?)?)");
   std::smatch m;
   if (std::regex_match(text, m, difference)) {
-    const Rational whole(integer_of(m[1]) - integer_of(m[2]));
-    return m[3].matched ? whole / Rational(integer_of(m[3])) : whole;
+    const Rational whole(integer_of(m[2]) - integer_of(m[3]));
+    const Rational value = m[4].matched ? whole / Rational(integer_of(m[4])) : whole;
+    return m[1].length() > 0 ? -value : value;
   }
   if (std::regex_match(text, m, fraction)) {
     const Rational value(integer_of(m[2]), integer_of(m[3]));
@@ -222,14 +223,14 @@ TEST(ExplanationProperty, FractionsAgreeWithArithmetic) {
                                               : "periodico misto";
     const std::string named = kind_named(text.substr(text.find('\n') + 1));
     EXPECT_EQ(named, kind);
-    // The check back: every side of it is the fraction.
+    // The check back: every side of it is the fraction, sign and all.
     static const std::regex check(R"(Verifica: (.*)$)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, check));
     if (apparent) continue;
     const std::string chain = m[1];
     if (chain.find("di nuovo") != std::string::npos) continue;
-    const Rational fraction(numerator, denominator);
+    const Rational fraction = negative ? -Rational(numerator, denominator) : Rational(numerator, denominator);
     std::size_t begin = 0;
     for (;;) {
       const std::size_t end = chain.find(" = ", begin);

@@ -34,6 +34,22 @@ std::string one_and_zeros(std::size_t zeros);
 /// A factorisation as the class writes it: "2^2 x 3 x 37".
 std::string factors_text(const std::vector<PrimePower>& factors);
 
+/// "uno 0", "20 zeri".
+std::string zeros_count(std::size_t zeros);
+
+/// A decimal's first digits, as a division gives them: the period written out twice, but no
+/// more than `most` digits in all, and `cut` set when that stops short of two turns.
+std::string first_digits(std::string_view integer, std::string_view antiperiod, std::string_view period,
+                         std::size_t most, bool& cut);
+
+/// The textbook's words for the kind of decimal: "limitato", "periodico semplice", ...
+std::string_view kind_word(DecimalKind kind);
+
+/// The step that names the kind of decimal that `fraction` gives from the factors of its
+/// denominator, `denominator`, reduced: "12 = 2^2 x 3: contiene il fattore 2 e ..., quindi 7/12
+/// genera un numero decimale periodico misto."
+std::string kind_step(const DenominatorFacts& facts, std::string_view denominator, std::string_view fraction);
+
 /// Whether `factors` are those of a prime.
 inline bool is_prime(const std::vector<PrimePower>& factors) {
   return factors.size() == 1 && factors[0].exponent == 1;

@@ -37,7 +37,8 @@ std::string denominator_makeup(DecimalKind kind, std::size_t antiperiod_digits, 
     case DecimalKind::kPurePeriodic:
       return nines_phrase(period_digits);
     case DecimalKind::kMixedPeriodic:
-      return fill(kThen, {nines_phrase(period_digits), zeros_phrase(antiperiod_digits, true)});
+      return fill(period_digits == 1 ? kThen : kThenPlural,
+                  {nines_phrase(period_digits), zeros_phrase(antiperiod_digits, true)});
   }
   return "1";
 }
@@ -70,18 +71,11 @@ std::string division_digits(const NumberFacts& facts, std::size_t most, bool& cu
   const NumberForm& form = facts.form;
   cut = false;
   if (!facts.one_unit_up.empty()) return facts.one_unit_up;
+  std::string_view antiperiod = form.antiperiod;
   if (form.period.empty()) {
-    std::string_view antiperiod = form.antiperiod;
     while (!antiperiod.empty() && antiperiod.back() == '0') antiperiod.remove_suffix(1);
-    return notation(form.integer, antiperiod, "");
   }
-  std::string decimals = std::string(form.antiperiod) + std::string(form.period) + std::string(form.period);
-  const std::size_t room = most > form.integer.size() ? most - form.integer.size() : 1;
-  if (decimals.size() > room) {
-    decimals.resize(room);
-    cut = true;
-  }
-  return std::string(form.integer) + "." + decimals;
+  return first_digits(form.integer, antiperiod, form.period, most, cut);
 }
 
 void add_told(Steps& steps, const Answer& answer) {
@@ -96,10 +90,14 @@ void add_told(Steps& steps, const Answer& answer) {
   const std::size_t p = form.period.size();
   if (facts.empty_line) {
     steps.add(kEmptyLine);
+  } else if (facts.no_digits) {
+    steps.add(kNoDigits);
   } else if (facts.empty_parentheses) {
     steps.add(fill(kEmptyParentheses, {signed_x}));
   } else if (facts.zero_period) {
     steps.add(fill(kZeroPeriod, {signed_x}));
+  } else if (facts.unclosed) {
+    steps.add(fill(kUnclosed, {signed_x}));
   }
   switch (facts.kind) {
     case DecimalKind::kInteger:
@@ -114,6 +112,10 @@ void add_told(Steps& steps, const Answer& answer) {
     case DecimalKind::kMixedPeriodic:
       steps.add(fill(kIsMixedPeriodic, {signed_x, form.period, form.antiperiod}));
       break;
+  }
+  if (facts.shorter) {
+    steps.add(fill(kShortest, {signed_x, sign + notation(form.integer, facts.shortest_antiperiod, facts.shortest_period),
+                               kind_word(facts.shortest_kind)}));
   }
   if (negative) steps.add(fill(kIsNegative, {x}));
   steps.add(rule_of(facts.kind));
@@ -154,9 +156,9 @@ void add_told(Steps& steps, const Answer& answer) {
   if (answer.reduction == Reduction::kFound) {
     const LowestTerms& reduced = *answer.reduced;
     steps.add(reduction_step(n, d, reduced, sign));
-    const std::vector<PrimePower>& factors = facts.denominator_factors;
-    if (!factors.empty()) {
-      steps.add(is_prime(factors) ? fill(kPrime, {d}) : fill(kFactorisation, {d, factors_text(factors)}));
+    if (facts.lowest_denominator) {
+      steps.add(kind_step(*facts.lowest_denominator, reduced.denominator,
+                          reduced.numerator + "/" + reduced.denominator));
     }
     check_numerator = signed_numerator(negative, reduced);
     check_denominator = reduced.denominator;
@@ -182,6 +184,8 @@ void add_by_counts(Steps& steps, const Answer& answer) {
     steps.add(kEmptyParenthesesByCounts);
   } else if (facts.zero_period) {
     steps.add(kZeroPeriodByCounts);
+  } else if (facts.unclosed) {
+    steps.add(kUnclosedByCounts);
   }
   switch (facts.kind) {
     case DecimalKind::kInteger:
@@ -209,20 +213,21 @@ void add_by_counts(Steps& steps, const Answer& answer) {
       steps.add(kWhyIntegerByCounts);
       break;
     case DecimalKind::kTerminating:
-      steps.add(fill(kWhyTerminatingByCounts, {std::to_string(a)}));
+      steps.add(fill(kWhyTerminatingByCounts, {zeros_count(a)}));
       break;
     case DecimalKind::kPurePeriodic:
-      steps.add(fill(kWhyPurePeriodicByCounts, {std::to_string(p)}));
+      steps.add(fill(kWhyPurePeriodicByCounts, {zeros_count(p)}));
       break;
     case DecimalKind::kMixedPeriodic:
-      steps.add(fill(kWhyMixedPeriodicByCounts, {std::to_string(a + p), std::to_string(a), std::to_string(p)}));
+      steps.add(fill(kWhyMixedPeriodicByCounts,
+                     {zeros_count(a + p), std::to_string(a), std::to_string(p), zeros_count(a)}));
       break;
   }
   if (facts.period_of_nines) steps.add(kPeriodOfNinesByCounts);
   if (answer.reduction != Reduction::kFound) return;
   const LowestTerms& reduced = *answer.reduced;
   if (reduced.numerator == "0") {
-    steps.add(kReductionOfZero);
+    steps.add(kReductionOfZeroByCounts);
   } else if (reduced.divisor == "1") {
     steps.add(kReductionNoneByCounts);
   } else {

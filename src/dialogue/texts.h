@@ -124,7 +124,9 @@ inline constexpr std::string_view kDigits = "{0} cifre";
 inline constexpr std::string_view kANumberOf = "un numero di {0}";  // of a digit count
 
 // A number: what was typed, and what kind of number it is.
-inline constexpr std::string_view kEmptyLine = "Una riga vuota vale 0.";
+inline constexpr std::string_view kEmptyLine = "Non hai scritto nessun numero: la riga vuota si legge come 0.";
+inline constexpr std::string_view kNoDigits = "Non ci sono cifre: il numero si legge come 0.";
+inline constexpr std::string_view kUnclosed = "Manca la parentesi chiusa: si legge {0}.";
 inline constexpr std::string_view kEmptyParentheses =
     "Le parentesi vuote non aggiungono cifre: il numero e' {0}.";
 inline constexpr std::string_view kZeroPeriod =
@@ -137,6 +139,10 @@ inline constexpr std::string_view kIsPurePeriodic =
 inline constexpr std::string_view kIsMixedPeriodic =
     "{0} e' un numero decimale periodico misto: il periodo e' {1}, e tra il punto e il periodo "
     "c'e' l'antiperiodo, {2}.";
+inline constexpr std::string_view kShortest =
+    "Ma il periodo si sceglie il piu' corto possibile, e che cominci prima possibile: {0} si scrive "
+    "{1}, un numero decimale {2}. Qui si seguono le cifre come sono scritte: la frazione, ridotta ai "
+    "minimi termini, viene la stessa.";
 inline constexpr std::string_view kIsNegative =
     "E' negativo: si trova la frazione generatrice di {0}, poi le si mette davanti il segno meno.";
 
@@ -162,6 +168,7 @@ inline constexpr std::string_view kDenominatorIs = "Denominatore: {0}, cioe' {1}
 inline constexpr std::string_view kDenominatorByCounts = "Denominatore: {0}.";
 inline constexpr std::string_view kOneThen = "1 seguito da {0}";
 inline constexpr std::string_view kThen = "{0}, seguito da {1}";
+inline constexpr std::string_view kThenPlural = "{0}, seguiti da {1}";  // after more than one 9
 inline constexpr std::string_view kNineForTheDigit = "un 9 per l'unica cifra del periodo";
 inline constexpr std::string_view kNineForEachDigit = "un 9 per ciascuna delle {0} cifre del periodo";
 inline constexpr std::string_view kZeroForTheAntiperiodDigit =
@@ -176,11 +183,11 @@ inline constexpr std::string_view kZeroForEachDecimalDigit =
 inline constexpr std::string_view kWhyInteger = "Quindi {0} = {0}/1.";
 inline constexpr std::string_view kWhyTerminating = "Infatti {0} x {1} = {2}.";
 inline constexpr std::string_view kWhyPurePeriodic =
-    "Perche': {0} x {1} = {2} ha lo stesso periodo di {0}, che nella sottrazione si cancella: "
-    "{0} x ({1} - 1) = {3} - {4}, cioe' {0} x {5} = {6}.";
+    "Perche': {0} x {1} = {2} ha lo stesso periodo di {0}; nella sottrazione il periodo si "
+    "cancella: {0} x ({1} - 1) = {3} - {4}, cioe' {0} x {5} = {6}.";
 inline constexpr std::string_view kWhyMixedPeriodic =
-    "Perche': {0} x {1} = {2} e {0} x {3} = {4} hanno lo stesso periodo, che nella sottrazione si "
-    "cancella: {0} x ({1} - {3}) = {5} - {6}, cioe' {0} x {7} = {8}.";
+    "Perche': {0} x {1} = {2} e {0} x {3} = {4} hanno lo stesso periodo; nella sottrazione il "
+    "periodo si cancella: {0} x ({1} - {3}) = {5} - {6}, cioe' {0} x {7} = {8}.";
 inline constexpr std::string_view kHence = "Quindi {0} = {1}/{2}.";
 inline constexpr std::string_view kHenceWithSign = "Quindi {0} = {1}/{2} e, con il segno, {3} = -{1}/{2}.";
 inline constexpr std::string_view kPeriodOfNines =
@@ -189,9 +196,11 @@ inline constexpr std::string_view kPeriodOfNines =
 
 // A number too long to repeat its digits: the same steps by their count.
 inline constexpr std::string_view kEmptyParenthesesByCounts = "Le parentesi vuote non aggiungono cifre.";
+inline constexpr std::string_view kUnclosedByCounts =
+    "Manca la parentesi chiusa: il periodo va fino all'ultima cifra scritta.";
 inline constexpr std::string_view kZeroPeriodByCounts =
     "Un periodo fatto di soli 0 non si scrive: il numero e' quello scritto senza il periodo.";
-inline constexpr std::string_view kIsIntegerByCounts = "Il numero e' un numero intero di {0}.";
+inline constexpr std::string_view kIsIntegerByCounts = "E' un numero intero di {0}.";
 inline constexpr std::string_view kIsTerminatingByCounts =
     "Il numero e' un decimale limitato: ha {0} dopo il punto e nessun periodo.";
 inline constexpr std::string_view kIsPurePeriodicByCounts =
@@ -203,33 +212,41 @@ inline constexpr std::string_view kIsNegativeByCounts =
     "E' negativo: si trova la frazione generatrice del numero senza il segno, poi le si mette "
     "davanti il segno meno.";
 inline constexpr std::string_view kWhyIntegerByCounts =
-    "Quindi il numero e' uguale a se stesso diviso per 1.";
+    "Quindi il numero e' la frazione che ha per numeratore il numero stesso e per denominatore 1.";
+// {0} and {3} below are how many zeros: "uno 0", "20 zeri".
+inline constexpr std::string_view kOneZero = "uno 0";
+inline constexpr std::string_view kZeros = "{0} zeri";
 inline constexpr std::string_view kWhyTerminatingByCounts =
-    "Infatti il numero per 1 seguito da {0} zeri e' il numeratore.";
+    "Infatti il numero moltiplicato per 1 seguito da {0} da' il numeratore.";
 inline constexpr std::string_view kWhyPurePeriodicByCounts =
-    "Perche': il numero per 1 seguito da {0} zeri ha lo stesso periodo del numero, che nella "
-    "sottrazione si cancella: cosi' il numero per il denominatore da' il numeratore.";
+    "Perche': il numero moltiplicato per 1 seguito da {0} ha lo stesso periodo del numero; nella "
+    "sottrazione il periodo si cancella, e cosi' il numero moltiplicato per il denominatore da' il "
+    "numeratore.";
 inline constexpr std::string_view kWhyMixedPeriodicByCounts =
-    "Perche': il numero per 1 seguito da {0} zeri ({1} + {2}, le cifre di antiperiodo e periodo) "
-    "e il numero per 1 seguito da {1} zeri hanno lo stesso periodo, che nella sottrazione si "
-    "cancella: cosi' il numero per il denominatore da' il numeratore.";
+    "Perche': il numero moltiplicato per 1 seguito da {0} ({1} + {2}, le cifre di antiperiodo e "
+    "periodo) e il numero moltiplicato per 1 seguito da {3} hanno lo stesso periodo; nella "
+    "sottrazione il periodo si cancella, e cosi' il numero moltiplicato per il denominatore da' il "
+    "numeratore.";
 inline constexpr std::string_view kPeriodOfNinesByCounts =
     "Attenzione: nessuna divisione da' un periodo fatto di soli 9, e infatti il numero e' uguale a "
     "quello che si ottiene togliendo il periodo e aumentando di 1 l'ultima cifra rimasta.";
 
 // The reduction to lowest terms, of a number's fraction and of a fraction alike.
 inline constexpr std::string_view kReductionOfZero =
+    "Riduzione: il numeratore e' 0, quindi {0} = 0.";  // {0}: "0/10 = 0/1", or "0/1"
+inline constexpr std::string_view kReductionOfZeroByCounts =
     "Riduzione: il numeratore e' 0, quindi la frazione vale 0.";
 inline constexpr std::string_view kReductionNone =
     "Riduzione: M.C.D.({0}, {1}) = 1, quindi {2} e' gia' ai minimi termini.";
 inline constexpr std::string_view kReductionBy =
     "Riduzione: M.C.D.({0}, {1}) = {2}: {0} : {2} = {3} e {1} : {2} = {4}, quindi {5} = {6}.";
+inline constexpr std::string_view kReductionToWhole =
+    "Riduzione: M.C.D.({0}, {1}) = {2}: {0} : {2} = {3} e {1} : {2} = 1, quindi {4} = {5}/1, cioe' "
+    "{5}.";
 inline constexpr std::string_view kReductionByCounts =
     "Riduzione: numeratore e denominatore divisi per {0}, il loro M.C.D.";
 inline constexpr std::string_view kReductionNoneByCounts =
     "Riduzione: M.C.D. = 1, quindi la frazione e' gia' ai minimi termini.";
-inline constexpr std::string_view kFactorisation = "In fattori primi: {0} = {1}.";
-inline constexpr std::string_view kPrime = "{0} e' un numero primo.";
 inline constexpr std::string_view kTimesSign = " x ";
 inline constexpr std::string_view kPower = "{0}^{1}";
 
@@ -251,7 +268,7 @@ inline constexpr std::string_view kPrimeGives =
 inline constexpr std::string_view kNotFactoredGives =
     "{0} ha piu' di 18 cifre e qui non si scompone in fattori primi: il fattore 2 {1}, il fattore "
     "5 {2}, e tolti questi resta {3}; quindi {4} genera un numero decimale {5}.";
-inline constexpr std::string_view kNeverAppears = "non compare mai";
+inline constexpr std::string_view kNeverAppears = "non compare";
 inline constexpr std::string_view kAppearsOnce = "compare 1 volta";
 inline constexpr std::string_view kAppearsTimes = "compare {0} volte";
 inline constexpr std::string_view kOnlyTwo = "contiene solo il fattore 2";
@@ -260,8 +277,8 @@ inline constexpr std::string_view kOnlyTwoAndFive = "contiene solo i fattori 2 e
 inline constexpr std::string_view kTwoAnd = "contiene il fattore 2 e {0}";
 inline constexpr std::string_view kFiveAnd = "contiene il fattore 5 e {0}";
 inline constexpr std::string_view kTwoAndFiveAnd = "contiene i fattori 2 e 5 e {0}";
-inline constexpr std::string_view kAnotherFactor = "un altro fattore";
-inline constexpr std::string_view kOtherFactors = "altri fattori";
+inline constexpr std::string_view kAnotherFactor = "anche un fattore diverso da 2 e da 5";
+inline constexpr std::string_view kOtherFactors = "anche altri fattori diversi da 2 e da 5";
 inline constexpr std::string_view kNeitherTwoNorFive = "non contiene ne' il fattore 2 ne' il fattore 5";
 inline constexpr std::string_view kKindTerminating = "limitato";
 inline constexpr std::string_view kKindPurePeriodic = "periodico semplice";
@@ -269,16 +286,20 @@ inline constexpr std::string_view kKindMixedPeriodic = "periodico misto";
 inline constexpr std::string_view kExponentOfTwo = "l'esponente di 2";
 inline constexpr std::string_view kExponentOfFive = "l'esponente di 5";
 inline constexpr std::string_view kLargerExponent = "il piu' grande degli esponenti di 2 e di 5";
-inline constexpr std::string_view kDecimalDigitsFromExponents = "Dopo il punto ci sono {0}: {1} e' {2}.";
-inline constexpr std::string_view kAntiperiodFromExponents = "L'antiperiodo ha {0}: {1} e' {2}.";
+inline constexpr std::string_view kDecimalDigitsFromExponents =
+    "Dopo il punto ci sono tante cifre quanto vale {0}, cioe' {1}.";
+inline constexpr std::string_view kAntiperiodFromExponents =
+    "L'antiperiodo ha tante cifre quanto vale {0}, cioe' {1}.";
 inline constexpr std::string_view kRemaindersRepeat =
     "Nella divisione per {0} il resto non e' mai 0, perche' {0} ha fattori diversi da 2 e da 5; i "
-    "resti possibili sono finiti (da 1 a {1}), quindi prima o poi un resto si ripete, e da li' si "
+    "resti possibili sono solo {1} (da 1 a {1}), quindi prima o poi un resto si ripete, e da li' si "
     "ripetono anche le cifre: {2}.";
 inline constexpr std::string_view kPeriodHas = "il periodo ha {0}";
 inline constexpr std::string_view kPeriodNotClosed =
     "qui il periodo non si e' chiuso entro le {0} cifre calcolate";
 inline constexpr std::string_view kIntegerPart = "{0} : {1} = {2} con resto {3}: la parte intera e' {2}.";
+inline constexpr std::string_view kDivisionEnds = "{0} : {1} = {2}: la divisione finisce con resto 0.";
+inline constexpr std::string_view kDivisionGoesOn = "{0} : {1} = {2}...: il periodo {3} si ripete senza fine.";
 inline constexpr std::string_view kResult = "Quindi {0} = {1}";
 inline constexpr std::string_view kResultLong =
     "Quindi {0} e' il numero decimale scritto sopra, con un periodo di {1}.";

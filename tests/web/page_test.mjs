@@ -494,14 +494,14 @@ const kExplanation534 =
   "formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le cifre del " +
   "periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n" +
   "Numeratore: 534567 - 534 = 534033.\n" +
-  "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguito da uno 0 per ciascuna delle " +
+  "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguiti da uno 0 per ciascuna delle " +
   "2 cifre dell'antiperiodo.\n" +
-  "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo, che nella " +
-  "sottrazione si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n" +
+  "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo; nella " +
+  "sottrazione il periodo si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n" +
   "Quindi 5.34(567) = 534033/99900.\n" +
   "Riduzione: M.C.D.(534033, 99900) = 27: 534033 : 27 = 19779 e 99900 : 27 = 3700, quindi 534033/99900 = " +
   "19779/3700.\n" +
-  "In fattori primi: 99900 = 2^2 x 3^3 x 5^2 x 37.\n" +
+  "3700 = 2^2 x 5^2 x 37: contiene i fattori 2 e 5 e anche un fattore diverso da 2 e da 5, quindi 19779/3700 genera un numero decimale periodico misto.\n" +
   "Verifica: 19779 : 3700 = 5.34567567... = 5.34(567)\n";
 
 test("a fraction typed with the page's keys gives its decimal, the period under a bar", async () => {
@@ -558,7 +558,7 @@ test("the explanation is folded under its heading, opens, and is the program's t
   // menu key.
   await answer(page, "7/12");
   assert.equal(await page.$$eval(fold, (folds) => folds.length), 2);
-  assert.match(await page.$$eval(fold, (folds) => folds[1].textContent), /12 = 2\^2 x 3: contiene il fattore 2 e un altro fattore, quindi 7\/12 genera un numero decimale periodico misto\./);
+  assert.match(await page.$$eval(fold, (folds) => folds[1].textContent), /12 = 2\^2 x 3: contiene il fattore 2 e anche un fattore diverso da 2 e da 5, quindi 7\/12 genera un numero decimale periodico misto\./);
   await page.$$eval(`${fold} > summary`, (headings) => headings[1].focus());
   await page.keyboard.press("Enter");
   assert.ok(await page.$$eval(fold, (folds) => folds[1].open));
