@@ -153,6 +153,17 @@ std::string kind_named(const std::string& text) {
   return std::regex_search(text, m, kind) ? m[1].str() : "";
 }
 
+// The kind of decimal that a fraction with this denominator, reduced and not 1, gives: only
+// twos and fives end it, any other prime makes it periodic, mixed when twos or fives stand beside.
+std::string kind_given_by(Integer denominator) {
+  int twos_and_fives = 0;
+  for (const int f : {2, 5}) {
+    for (; denominator % f == 0; denominator /= f) ++twos_and_fives;
+  }
+  if (denominator == 1) return "limitato";
+  return twos_and_fives == 0 ? "periodico semplice" : "periodico misto";
+}
+
 void check_all(const std::string& text) {
   check_products(text);
   check_divisions(text);
@@ -193,6 +204,16 @@ TEST(ExplanationProperty, NumbersAgreeWithArithmetic) {
         value_of(std::string(negative ? "-" : "") + (integer.empty() ? "0" : integer) + (point ? "." + antiperiod : "") +
                  (has_period ? "(" + period + ")" : ""));
     EXPECT_EQ(value_of(m[1]), typed_value);
+    // A shorter way to write it is the same number, and the kind named from the reduced
+    // denominator's factors is the decimal's.
+    static const std::regex shorter(R"(si scrive (\S+), un numero decimale)");
+    if (std::regex_search(text, m, shorter)) {
+      EXPECT_EQ(value_of(m[1]), typed_value);
+    }
+    static const std::regex gives(R"(genera un numero decimale (limitato|periodico semplice|periodico misto))");
+    if (std::regex_search(text, m, gives)) {
+      EXPECT_EQ(m[1].str(), kind_given_by(denominator(typed_value)));
+    }
   }
 }
 
@@ -211,16 +232,10 @@ TEST(ExplanationProperty, FractionsAgreeWithArithmetic) {
     SCOPED_TRACE(typed + "\n" + text);
     check_all(text);
     if (numerator == 0) continue;
-    Integer rest = denominator / Integer(boost::multiprecision::gcd(numerator, denominator));
-    const bool apparent = rest == 1;
-    int twos_and_fives = 0;
-    for (const int f : {2, 5}) {
-      for (; rest % f == 0; rest /= f) ++twos_and_fives;
-    }
-    const char* kind = apparent ? "frazione apparente"
-                       : rest == 1 ? "decimale limitato"
-                       : twos_and_fives == 0 ? "periodico semplice"
-                                              : "periodico misto";
+    const Integer reduced = denominator / Integer(boost::multiprecision::gcd(numerator, denominator));
+    const bool apparent = reduced == 1;
+    const std::string given = apparent ? "" : kind_given_by(reduced);
+    const std::string kind = apparent ? "frazione apparente" : given == "limitato" ? "decimale limitato" : given;
     const std::string named = kind_named(text.substr(text.find('\n') + 1));
     EXPECT_EQ(named, kind);
     // The check back: every side of it is the fraction, sign and all.
