@@ -189,7 +189,8 @@ TEST(ExplanationProperty, NumbersAgreeWithArithmetic) {
     Answer answer = compute_answer(&line[0], line.size(), options, limits);
     ASSERT_EQ(answer.kind(), InputKind::kNumber) << typed;
     const std::string text = explanation_of(answer);
-    SCOPED_TRACE(typed + "\n" + text);
+    SCOPED_TRACE(typed);
+    SCOPED_TRACE(text);
     check_all(text);
     const bool has_period = period.find_first_not_of('0') != std::string::npos;
     const char* kind = has_period ? (antiperiod.empty() ? "periodico semplice" : "periodico misto")
@@ -224,15 +225,17 @@ TEST(ExplanationProperty, FractionsAgreeWithArithmetic) {
     const bool negative = random() % 4 == 0;
     const Integer numerator = random() % (random() % 2 == 0 ? 1000 : 10000000);
     const Integer denominator = 1 + random() % (random() % 2 == 0 ? 100 : 100000);
-    std::string line = (negative ? "-" : "") + numerator.str() + "/" + denominator.str();
+    std::string line = negative ? "-" : "";
+    ((line += numerator.str()) += '/') += denominator.str();
     const std::string typed = line;
     Answer answer = compute_answer(&line[0], line.size(), {false, true}, limits);
     ASSERT_EQ(answer.kind(), InputKind::kFraction) << typed;
     const std::string text = explanation_of(answer);
-    SCOPED_TRACE(typed + "\n" + text);
+    SCOPED_TRACE(typed);
+    SCOPED_TRACE(text);
     check_all(text);
     if (numerator == 0) continue;
-    const Integer reduced = denominator / Integer(boost::multiprecision::gcd(numerator, denominator));
+    const Integer reduced = boost::multiprecision::denominator(Rational(numerator, denominator));
     const bool apparent = reduced == 1;
     const std::string given = apparent ? "" : kind_given_by(reduced);
     const std::string kind = apparent ? "frazione apparente" : given == "limitato" ? "decimale limitato" : given;

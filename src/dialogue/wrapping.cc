@@ -5,7 +5,9 @@ namespace {
 // Characters, not bytes: every byte but UTF-8's continuation bytes starts one.
 std::size_t characters(std::string_view text) {
   std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
   return count;
 }
 
