@@ -16,10 +16,14 @@ struct DialogueCase {
 namespace dialogue_cases {
 
 using expected::cycle;
+using expected::cycle_read_as;
+using expected::kBadMarksNotice;
 using expected::kEndAtPrompt;
 using expected::kInstructions;
+using expected::kPeriodUnknownNotice;
 using expected::kPrompt;
 using expected::malformed;
+using expected::malformed_with;
 
 inline const std::string k24 = "0.1234567890123456789012";  // 24 characters
 
@@ -56,9 +60,22 @@ inline const DialogueCase kAll[] = {
      malformed("5", "3.4", " ") + malformed("5(3)", "", "3") + malformed("0", "3", " ")},
     {"malformed, then a good one", "1e5\n 2.(03)\nq",
      malformed("1e5", " ", " ") + cycle("2", "", "03", "(203-2)/99 = 201/99")},
-    {"more malformed numbers", "5,3\n 5 .3\n 5.3(4)7\n --5\n )\nq",
-     malformed("5,3", " ", " ") + malformed("5 ", "3", " ") + malformed("5", "3", "4") +
-         malformed("-0", " ", " ") + malformed("0", " ", "")},
+    {"more malformed numbers", "5 .3\n 5.3(4)7\n --5\n )\nq",
+     malformed("5 ", "3", " ") + malformed("5", "3", "4") + malformed("-0", " ", " ") +
+         malformed("0", " ", "")},
+    // The decimal comma, as the books write it, answered as the number with the point.
+    {"the decimal comma", "5,3\n 5,34(567)\n ,(3)\nq",
+     cycle("5", "3", " ", "(53)/10") + cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900") +
+         cycle("0", "", "3", "(3-0)/9 = 3/9")},
+
+    // Dots that say the period goes on, and marks over the period pasted from a page.
+    {"dots", "1,24333...\n 0.211211\xE2\x80\xA6\n 0.3...\nq",
+     cycle_read_as("1.24(3)", "1", "24", "3", "(1243-124)/900 = 1119/900") +
+         cycle_read_as("0.(211)", "0", "", "211", "(211-0)/999 = 211/999") +
+         malformed_with(kPeriodUnknownNotice, "0", "3...", " ")},
+    {"marks over the period", "0,583\xCC\x85\n 0.1\xCC\x87" "23\xCC\x87\n 0.1\xCC\x85" "2\nq",
+     cycle("0", "58", "3", "(583-58)/900 = 525/900") + cycle("0", "", "123", "(123-0)/999 = 123/999") +
+         malformed_with(kBadMarksNotice, "0", "1\xCC\x85" "2", " ")},
 
     // Worked fraction lines.
     {"0.(3)", "0.(3)\nq", cycle("0", "", "3", "(3-0)/9 = 3/9")},

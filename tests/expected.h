@@ -19,6 +19,15 @@ inline const std::string kMenu =
 inline const std::string kInvalidNotice =
     "\n\nNumero non valido: usare cifre, il . decimale e ( ) per la parte periodica";
 
+/// The notices for dots behind digits that repeat nothing, and for marks that stand over no
+/// period at the end of the decimals.
+inline const std::string kPeriodUnknownNotice =
+    "\n\nPeriodo non riconoscibile: le cifre prima dei puntini non si ripetono. Scrivere il periodo tra ( ), "
+    "come 0.58(3), oppure almeno due volte prima dei puntini, come 0.58333...";
+inline const std::string kBadMarksNotice =
+    "\n\nSegni sul periodo non validi: una lineetta su ogni cifra del periodo, o un puntino sulla prima e "
+    "sull'ultima, e il periodo alla fine della parte decimale";
+
 /// What the end of input at the prompt adds.
 inline const std::string kEndAtPrompt = "\n";
 
@@ -34,6 +43,21 @@ inline std::string cycle(const std::string& integer, const std::string& antiper,
 inline std::string malformed(const std::string& integer, const std::string& antiper,
                              const std::string& period) {
   return cycle(integer, antiper, period, "");
+}
+
+/// A cycle for a number read from dots: the line that says how, `read_as`, ahead of the
+/// components.
+inline std::string cycle_read_as(const std::string& read_as, const std::string& integer, const std::string& antiper,
+                                 const std::string& period, const std::string& fraction) {
+  const std::string start = kInstructions + kPrompt;
+  return start + "\nLetto come " + read_as + cycle(integer, antiper, period, fraction).substr(start.size());
+}
+
+/// A cycle for a malformed number whose notice is `notice`.
+inline std::string malformed_with(const std::string& notice, const std::string& integer, const std::string& antiper,
+                                  const std::string& period) {
+  const std::string plain = malformed(integer, antiper, period);
+  return plain.substr(0, plain.size() - kInvalidNotice.size() - kMenu.size()) + notice + kMenu;
 }
 
 }  // namespace expected

@@ -44,7 +44,9 @@ class Win32Streams final : public ByteStreams {
   std::size_t terminal_width() const override {
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!output_is_console_ || !GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return 0;
-    return static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left + 1);
+    // A line that fills the last column moves the cursor down at once in the Windows console,
+    // and its line feed would then leave an empty line: a column is kept free.
+    return static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left);
   }
 
  private:

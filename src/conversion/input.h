@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "conversion/notation.h"
 #include "conversion/split.h"
 
 enum class InputKind {
@@ -31,6 +32,10 @@ struct Input {
   NumberShape shape;
   /// The fraction's parts, which view `text`, when `kind` is `kFraction`.
   FractionShape fraction;
+  /// How the number was written, when it was read from dots or marks, which `text` then holds
+  /// rewritten in the program's notation; or why such a text is malformed.
+  Notation notation = Notation::kOwn;
+  NotationFault fault = NotationFault::kNone;
 };
 
 /// Whether the number text of `input`, whose shape is read and is not well formed, is a fraction,

@@ -25,7 +25,7 @@ std::uint64_t power_mod(std::uint64_t base, std::uint64_t exponent, std::uint64_
 }
 
 // Miller and Rabin's test with the first twelve primes as witnesses, which no composite below
-// 3.3 x 10^24 passes: exact for every 64-bit number.
+// 3.18 x 10^23 passes: exact for every 64-bit number.
 bool is_prime(std::uint64_t n) {
   static constexpr std::uint64_t kWitnesses[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
   if (n < 2) return false;

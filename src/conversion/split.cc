@@ -49,7 +49,7 @@ void read_shape(std::string_view numero, NumberShape& shape) {
   }
   shape.integer_digits = i;
   i = digit_run(numero, i, shape.zero_integer);
-  if (i < size && numero[i] == '.') {
+  if (i < size && (numero[i] == '.' || numero[i] == ',')) {
     shape.dot = i;
     bool zero_antiper;
     i = digit_run(numero, i + 1, zero_antiper);
@@ -63,7 +63,7 @@ void read_shape(std::string_view numero, NumberShape& shape) {
   shape.well_formed = i == size;
   if (!shape.well_formed) {
     // Up to `i` the text held no marker but those found: the others can only be behind it.
-    if (shape.dot == NumberShape::kAbsent) shape.dot = numero.find('.', i);
+    if (shape.dot == NumberShape::kAbsent) shape.dot = numero.find_first_of(".,", i);
     if (shape.open == NumberShape::kAbsent) shape.open = numero.find('(', i);
     if (shape.close == NumberShape::kAbsent) shape.close = numero.find(')', i);
   }

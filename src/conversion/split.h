@@ -6,7 +6,8 @@
 // shape. The splitters work on characters alone: they
 // neither check nor refuse the text, and every character of a component stays as typed. Only the
 // first ".", "(" and ")" count; a later one is an ordinary character of whatever component it
-// falls in. Each component views either the number text itself or a constant text, so it lives as
+// falls in. The decimal point may be written as a comma, as the books write it: "." below stands
+// for the first of the two. Each component views either the number text itself or a constant text, so it lives as
 // long as the number text does.
 #ifndef FRAZIONE_CONVERSION_SPLIT_H_
 #define FRAZIONE_CONVERSION_SPLIT_H_
@@ -25,7 +26,7 @@ struct NumberShape {
   /// The place of a character the text does not hold.
   static constexpr std::size_t kAbsent = std::string_view::npos;
   std::size_t size = 0;         ///< the length of the text
-  std::size_t dot = kAbsent;    ///< the first "."
+  std::size_t dot = kAbsent;    ///< the first "." or ","
   std::size_t open = kAbsent;   ///< the first "("
   std::size_t close = kAbsent;  ///< the first ")"
   /// Where the number begins, behind its leading blanks: its sign, or its first digit.

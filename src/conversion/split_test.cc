@@ -93,10 +93,10 @@ TEST(Split, NulAndHighBytesAreOrdinaryCharacters) {
 TEST(WellFormed, TheAskedFormAndItsLenientVariantsOnly) {
   for (const char* numero : {"5", "5.", ".5", "+5.3", "-5.(3)", "5.3(", "5.3(4", "5.3()", "",
                              " 5.3", "5.34(567)", "0.(9)", "-", "+", ".", ".(", "\t-12.0(0)",
-                             " \t 5"}) {
+                             " \t 5", "5,3", ",5", "-5,(3)", "5,34(567)"}) {
     EXPECT_TRUE(is_well_formed(numero)) << '"' << numero << '"';
   }
-  for (const char* numero : {"5.3.4", "5(3).2", "5.3(4)7", "5a.3", "a5.3", "abc", "0x5.1", "5,3",
+  for (const char* numero : {"5.3.4", "5(3).2", "5.3(4)7", "5a.3", "a5.3", "abc", "0x5.1", "5,3,4", "5.3,4", "5,,3",
                              "1e5", "5(3)", "--5", "5 .3", "5.3 ", "(3)", "5.3)", "5.3(4))",
                              "5.3((4)", "+-5", "- 5", ")", "\v5", "5\f", "\n5", "\r5", " \v5",
                              "5.3\n"}) {

@@ -1,5 +1,6 @@
 #include "dialogue/answer.h"
 
+#include <cstring>
 #include <utility>
 
 #include "conversion/word_arithmetic.h"
@@ -86,8 +87,8 @@ void find_number_facts(Answer& answer) {
   const std::size_t integer_end = has_point ? shape.dot : shape.antiper_end();
   facts.no_digits = !facts.empty_line && shape.integer_digits == integer_end &&
                     antiperiod_digits == 0 && (!has_opening || fraction.period.empty());
-  facts.unclosed = has_opening && shape.close == NumberShape::kAbsent && !fraction.period.empty();
-  facts.empty_parentheses = has_opening && fraction.period.empty();
+  facts.unclosed = has_opening && shape.close == NumberShape::kAbsent;
+  facts.empty_parentheses = has_opening && !facts.unclosed && fraction.period.empty();
   facts.zero_period = has_opening && !fraction.period.empty() && !fraction.has_period;
   facts.told_by_counts = shape.size - shape.start > answer.limits.told_characters;
   if (!facts.told_by_counts) {
@@ -137,8 +138,10 @@ void answer_number(Answer& answer, char* line) {
 
 void find_division_facts(Answer& answer) {
   const LowestTerms& reduced = *answer.reduced;
-  if (answer.decimal->expansion.end == ExpansionEnd::kSizeLimit || reduced.numerator == "0" ||
-      reduced.numerator.size() + reduced.denominator.size() > answer.limits.told_characters) {
+  const DecimalAnswer& typed = *answer.decimal;
+  const std::size_t longest = answer.limits.told_characters;
+  if (typed.expansion.end == ExpansionEnd::kSizeLimit || reduced.numerator == "0" ||
+      typed.numerator.size() + typed.denominator.size() > longest) {
     return;
   }
   DivisionFacts& facts = answer.decimal->facts.emplace();
@@ -146,7 +149,9 @@ void find_division_facts(Answer& answer) {
   facts.remainder = remainder_of(reduced.numerator, reduced.denominator);
   const DecimalExpansion& decimal = answer.decimal->expansion;
   const std::string whole = decimal.integer + decimal.antiperiod + decimal.period;
-  if (decimal.end == ExpansionEnd::kProved && whole.size() <= answer.limits.told_characters) {
+  // The check writes the decimal: only one short enough to be written.
+  const std::size_t written = whole.size() + (has_point(decimal) ? 1 : 0) + (decimal.period.empty() ? 0 : 2);
+  if (decimal.end == ExpansionEnd::kProved && written <= longest) {
     const std::string head = decimal.integer + decimal.antiperiod;
     if (decimal.period.empty()) {
       facts.check_numerator = std::string(shown_value(head));
@@ -193,6 +198,23 @@ bool Answer::complete() const {
   return false;
 }
 
+// A number written with dots or marks, rewritten in place in the program's notation, which is
+// never longer, and read as that; or what is wrong with it.
+void read_other_notation(Answer& answer, char* line) {
+  NotationReading reading = read_notation(answer.input.text);
+  answer.input.notation = reading.notation;
+  answer.input.fault = reading.fault;
+  if (reading.notation == Notation::kOwn || reading.fault != NotationFault::kNone ||
+      reading.rewritten.size() > answer.line.size()) {
+    return;
+  }
+  std::memcpy(line, reading.rewritten.data(), reading.rewritten.size());
+  answer.line = std::string_view(line, reading.rewritten.size());
+  answer.input = Input();
+  read_input(answer.line, answer.input);
+  answer.input.notation = reading.notation;
+}
+
 // Compiled in one piece with the reading and the short route, so that a short number's values
 // are stored once, where the answer holds them.
 #if defined(__GNUC__)
@@ -202,6 +224,7 @@ Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const
   Answer answer(limits);
   answer.line = std::string_view(line, size);
   read_input(answer.line, answer.input);
+  if (answer.input.kind == InputKind::kMalformed) read_other_notation(answer, line);
   answer.options = options;
   if (answer.input.kind == InputKind::kNumber) answer_number(answer, line);
   if (answer.input.kind == InputKind::kFraction) answer_fraction(answer);

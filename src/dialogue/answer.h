@@ -40,7 +40,7 @@ struct NumberForm {
 /// division: only twos and fives end it, other factors make it periodic, and twos or fives
 /// beside them put an antiperiod ahead of the period.
 struct DenominatorFacts {
-  DecimalKind kind;
+  DecimalKind kind = DecimalKind::kInteger;
   TwosAndFives parts;  ///< its twos and fives, and what is left
   /// Its prime factors, when it has at most `kMostFactoredDigits` digits; none otherwise.
   std::vector<PrimePower> factors;
@@ -50,7 +50,7 @@ struct DenominatorFacts {
 /// What the explanation of a number states besides its fraction: set only when it is
 /// explained.
 struct NumberFacts {
-  DecimalKind kind;
+  DecimalKind kind = DecimalKind::kInteger;
   NumberForm form;
   /// How the number was typed, where that is worth a word: the line was empty, it had no digit
   /// ("-", "."), a "()" was typed with nothing in it, a period of zeros, or a period without its

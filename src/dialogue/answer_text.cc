@@ -137,6 +137,19 @@ void write_decimal_line(Out& out, const Answer& answer) {
   out.write(decimal_text(answer));
 }
 
+// What is wrong with a malformed number.
+std::string_view malformed_notice(const Input& input) {
+  switch (input.fault) {
+    case NotationFault::kNone:
+      break;
+    case NotationFault::kPeriodUnknown:
+      return texts::kPeriodUnknownNotice;
+    case NotationFault::kBadMarks:
+      return texts::kBadMarksNotice;
+  }
+  return texts::kInvalidNotice;
+}
+
 // Every line but the components', in the order they are shown.
 template <typename Out>
 void write_result_lines(Out& out, const Answer& answer) {
@@ -152,7 +165,7 @@ void write_result_lines(Out& out, const Answer& answer) {
       write_decimal_line(out, answer);
       break;
     case InputKind::kMalformed:
-      out.write(texts::kInvalidNotice);
+      out.write(malformed_notice(answer.input));
       return;
   }
   if (answer.options.reduce) write_reduced_line(out, answer);
@@ -205,6 +218,11 @@ std::size_t decimal_text_length(const Answer& answer) {
 
 void write_answer_lines(Console& console, const Answer& answer) {
   const Components components = components_of(answer);
+  if (answer.input.notation == Notation::kDots && answer.kind() == InputKind::kNumber) {
+    console.write(texts::kReadAs);
+    console.write(answer.input.text);
+    console.write("\n");
+  }
   // The answer to a short number is gathered where it will go out; one that did not fit, which
   // has not been handed on, is written as any other.
   if (answer.kind() == InputKind::kNumber && answer.number.fraction.val_tutto.in_word &&
@@ -221,7 +239,7 @@ std::string last_answer_line(const Answer& answer, std::size_t most) {
   CappedText line(most + 2);
   switch (answer.kind()) {
     case InputKind::kMalformed:
-      line.write(texts::kInvalidNotice);
+      line.write(malformed_notice(answer.input));
       break;
     case InputKind::kFraction: {
       const DecimalExpansion& decimal = answer.decimal->expansion;

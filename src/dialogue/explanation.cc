@@ -86,9 +86,9 @@ std::string kind_step(const DenominatorFacts& facts, std::string_view denominato
   const std::string_view kind = kind_word(facts.kind);
   if (!facts.factored) {
     return fill(kNotFactoredGives, {denominator, appears(facts.parts.twos), appears(facts.parts.fives),
-                                    facts.parts.rest, fraction, kind});
+                                    facts.parts.rest, fraction, kind, std::to_string(kMostFactoredDigits)});
   }
-  if (is_prime(facts.factors)) return fill(kPrimeGives, {denominator, contents(facts), fraction, kind});
+  if (names_a_prime(facts.factors)) return fill(kPrimeGives, {denominator, contents(facts), fraction, kind});
   return fill(kFactorsGive, {denominator, factors_text(facts.factors), contents(facts), fraction, kind});
 }
 

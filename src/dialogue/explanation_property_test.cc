@@ -82,8 +82,9 @@ bool is_prime(const Integer& n) {
   return true;
 }
 
-// A difference left unworked on the right of a product: "x 990 = 7240 - 72, cioe'".
-const char kDifferencePattern[] = R"(\d+ - \d+(?=,))";
+// A difference left unworked on the right of a product: "x 990 = 7240 - 72, cioe'". It is tried
+// ahead of a number, which would take its first term alone.
+const char kDifferencePattern[] = R"(\d+ - \d+)";
 const char kNumberPattern[] = R"((-?\d+(?:\.\d*(?:\(\d+\))?)?|\(\d+ - \d+\)))";
 
 // Every "a x b = c" holds.

@@ -51,7 +51,7 @@ std::string_view kind_word(DecimalKind kind);
 std::string kind_step(const DenominatorFacts& facts, std::string_view denominator, std::string_view fraction);
 
 /// Whether `factors` are those of a prime.
-inline bool is_prime(const std::vector<PrimePower>& factors) {
+inline bool names_a_prime(const std::vector<PrimePower>& factors) {
   return factors.size() == 1 && factors[0].exponent == 1;
 }
 

@@ -181,6 +181,15 @@ const ExplanationCase kNumberCases[] = {
          "Denominatore: 1.\n"
          "Quindi 0 = 0/1.\n"
          "Verifica: 0 : 1 = 0"},
+    // An opening parenthesis with nothing behind it: no period, and the ")" missing.
+    {"5.(", false,
+     "Manca la parentesi chiusa: si legge 5.\n"
+     "5 e' un numero intero.\n" +
+         kIntegerRule +
+         "Numeratore: 5.\n"
+         "Denominatore: 1.\n"
+         "Quindi 5 = 5/1.\n"
+         "Verifica: 5 : 1 = 5"},
     {"5.()", false,
      "Le parentesi vuote non aggiungono cifre: il numero e' 5.\n"
      "5 e' un numero intero.\n" +

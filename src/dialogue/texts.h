@@ -38,6 +38,17 @@ inline constexpr std::string_view kReducedLine = "\nRidotta ai minimi termini = 
 /// its characters would equal nothing that was typed.
 inline constexpr std::string_view kInvalidNotice =
     "\n\nNumero non valido: usare cifre, il . decimale e ( ) per la parte periodica";
+/// In place of that notice, for dots behind digits that repeat nothing, and for marks that do not
+/// stand over the period's digits.
+inline constexpr std::string_view kPeriodUnknownNotice =
+    "\n\nPeriodo non riconoscibile: le cifre prima dei puntini non si ripetono. Scrivere il "
+    "periodo tra ( ), come 0.58(3), oppure almeno due volte prima dei puntini, come 0.58333...";
+inline constexpr std::string_view kBadMarksNotice =
+    "\n\nSegni sul periodo non validi: una lineetta su ogni cifra del periodo, o un puntino sulla "
+    "prima e sull'ultima, e il periodo alla fine della parte decimale";
+/// The line ahead of the components of a number read from dots: how it was read, then the
+/// number.
+inline constexpr std::string_view kReadAs = "Letto come ";
 /// What stands in place of the decimal when a fraction's denominator is 0.
 inline constexpr std::string_view kZeroDenominatorNotice =
     "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere";
@@ -180,7 +191,6 @@ inline constexpr std::string_view kZeroForEachDecimalDigit =
     "uno 0 per ciascuna delle {0} cifre dopo il punto";
 
 // A number: why the rule holds, and what it gives.
-inline constexpr std::string_view kWhyInteger = "Quindi {0} = {0}/1.";
 inline constexpr std::string_view kWhyTerminating = "Infatti {0} x {1} = {2}.";
 inline constexpr std::string_view kWhyPurePeriodic =
     "Perche': {0} x {1} = {2} ha lo stesso periodo di {0}; nella sottrazione il periodo si "
@@ -266,7 +276,7 @@ inline constexpr std::string_view kFactorsGive = "{0} = {1}: {2}, quindi {3} gen
 inline constexpr std::string_view kPrimeGives =
     "{0} e' un numero primo: {1}, quindi {2} genera un numero decimale {3}.";
 inline constexpr std::string_view kNotFactoredGives =
-    "{0} ha piu' di 18 cifre e qui non si scompone in fattori primi: il fattore 2 {1}, il fattore "
+    "{0} ha piu' di {6} cifre e qui non si scompone in fattori primi: il fattore 2 {1}, il fattore "
     "5 {2}, e tolti questi resta {3}; quindi {4} genera un numero decimale {5}.";
 inline constexpr std::string_view kNeverAppears = "non compare";
 inline constexpr std::string_view kAppearsOnce = "compare 1 volta";

@@ -13,6 +13,7 @@
 #include "dialogue/answer_options.h"
 #include "dialogue/dialogue.h"
 #include "expected.h"
+#include "notation_model.h"
 #include "number_check.h"
 #include "string_console.h"
 
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ++in;
     }
     if (in < input.size()) ++in;
-    const std::string_view numero = number_text(line);
+    std::string_view numero = number_text(line);
     std::size_t denominator_digits = 0;
     if (is_fraction_text(numero, denominator_digits)) {
       const std::size_t menu = output.find(expected::kMenu, out);
@@ -81,6 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       continue;
     }
+    // A number written with dots or marks is answered as it reads in parentheses, after a line
+    // that says so for dots; one that cannot be read so has its own notice.
+    const notation_model::Reading notation = notation_model::read(numero);
+    const std::string_view notice = notation.period_unknown ? std::string_view(expected::kPeriodUnknownNotice)
+                                    : notation.bad_marks    ? std::string_view(expected::kBadMarksNotice)
+                                                            : std::string_view(expected::kInvalidNotice);
+    if (!notation.rewritten.empty()) {
+      if (notation.dots) {
+        const std::string read_as = "\nLetto come " + notation.rewritten;
+        if (output.compare(out, read_as.size(), read_as) != 0) fail("no line that says how the dots were read");
+        out += read_as.size();
+      }
+      numero = notation.rewritten;
+    }
     if (!check_number(numero).empty()) fail(check_number(numero).c_str());
     const std::string components = "\nIntero : " + std::string(intero(numero)) +
                                    "\nAntiperiodo : " + std::string(antiperiodo(numero)) +
@@ -90,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t menu = output.find(expected::kMenu, out);
     if (menu == std::string::npos) fail("no menu");
     const std::string answer =
-        check_answer(numero, std::string_view(output).substr(out, menu - out), options);
+        check_answer(numero, std::string_view(output).substr(out, menu - out), options, notice);
     if (!answer.empty()) fail(answer.c_str());
     out = menu + expected::kMenu.size();
     if (in == input.size() || input[in++] != ' ') {

@@ -30,8 +30,8 @@ bool starts_with(std::string_view text, std::string_view start) {
 // The text up to its first line feed, or all of it.
 std::string_view first_line(std::string_view text) { return text.substr(0, text.find('\n')); }
 
-// The typed number, read by a grammar of its own: blanks, sign, integer digits, then "." and
-// antiperiod digits, then "(" and period digits and an optional ")".
+// The typed number, read by a grammar of its own: blanks, sign, integer digits, then "." (or ",")
+// and antiperiod digits, then "(" and period digits and an optional ")".
 struct Typed {
   bool well_formed = false;
   bool negative = false;
@@ -48,7 +48,7 @@ Typed read_typed(std::string_view text) {
   while (i < text.size() && is_leading_space(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) typed.negative = text[i++] == '-';
   digits(typed.integer);
-  if (i < text.size() && text[i] == '.') {
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
     ++i;
     digits(typed.antiper);
     if (i < text.size() && text[i] == '(') {
@@ -98,18 +98,19 @@ bool signed_mod(std::string_view text, u64 m, u64& r) {
   return true;
 }
 
-// The component that begins behind the first `opening` and runs up to the first `closing` behind
-// it, or to the end: " " when the text holds neither, empty when it holds only `closing`.
-std::string_view expected_between(std::string_view numero, char opening, char closing) {
-  const std::size_t open = numero.find(opening), close = numero.find(closing);
+// The component that begins behind the first of `openings` and runs up to the first `closing`
+// behind it, or to the end: " " when the text holds neither, empty when it holds only `closing`.
+std::string_view expected_between(std::string_view numero, std::string_view openings, char closing) {
+  const std::size_t open = numero.find_first_of(openings), close = numero.find(closing);
   if (open == std::string_view::npos) return close == std::string_view::npos ? " " : "";
   const std::size_t end = close != std::string_view::npos && close > open ? close : numero.size();
   return numero.substr(open + 1, end - open - 1);
 }
 
 std::string check_components(std::string_view numero) {
-  // The integer part: everything ahead of the first ".", or "0" or "-0" when that is zero.
-  const std::string_view ahead = numero.substr(0, numero.find('.'));
+  // The integer part: everything ahead of the first point ("." or ","), or "0" or "-0" when that
+  // is zero.
+  const std::string_view ahead = numero.substr(0, numero.find_first_of(".,"));
   std::size_t i = 0;
   while (i < ahead.size() && is_leading_space(ahead[i])) ++i;
   const bool minus = i < ahead.size() && ahead[i] == '-';
@@ -117,8 +118,8 @@ std::string check_components(std::string_view numero) {
   while (i < ahead.size() && ahead[i] == '0') ++i;
   const bool zero = i == ahead.size() || !is_digit(ahead[i]);
   if (intero(numero) != (zero ? (minus ? "-0" : "0") : ahead)) return "integer text wrong";
-  if (antiperiodo(numero) != expected_between(numero, '.', '(')) return "antiperiod text wrong";
-  if (periodo(numero) != expected_between(numero, '(', ')')) return "period text wrong";
+  if (antiperiodo(numero) != expected_between(numero, ".,", '(')) return "antiperiod text wrong";
+  if (periodo(numero) != expected_between(numero, "(", ')')) return "period text wrong";
   return "";
 }
 
@@ -268,9 +269,10 @@ std::string check_number(std::string_view numero) {
   return check_value(typed, numerator_of(fraction), denominator, expected.whole, expected.head);
 }
 
-std::string check_answer(std::string_view numero, std::string_view answer, AnswerOptions options) {
+std::string check_answer(std::string_view numero, std::string_view answer, AnswerOptions options,
+                         std::string_view notice) {
   const Typed typed = read_typed(numero);
-  if (!typed.well_formed) return answer == expected::kInvalidNotice ? "" : "no notice for a malformed number";
+  if (!typed.well_formed) return answer == notice ? "" : "not the right notice for a malformed number";
   // "(T-S)/D = N/D" with a period, "(S)/D" without.
   const std::string_view head = "\n\nFrazione generatrice = (";
   if (!starts_with(answer, head)) return "fraction line does not begin as it should";

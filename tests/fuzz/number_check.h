@@ -19,7 +19,9 @@ std::string check_number(std::string_view numero);
 /// fraction's and whose terms share no factor (by their gcd while they are short, by the small
 /// primes beyond), or past the size limit the notice that it was not worked out; with `explain`,
 /// an empty line and then an explanation that runs up to the menu, whose wording is not checked.
-std::string check_answer(std::string_view numero, std::string_view answer, AnswerOptions options);
+/// `notice` is the one a malformed number must get.
+std::string check_answer(std::string_view numero, std::string_view answer, AnswerOptions options,
+                         std::string_view notice);
 
 /// Holds the one-pass reading of short numbers to the general route: every well-formed number of
 /// at most 19 digits is read, nothing else is, and what is read has the components and the
