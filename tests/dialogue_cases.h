@@ -73,6 +73,10 @@ inline const DialogueCase kAll[] = {
      cycle_read_as("1.24(3)", "1", "24", "3", "(1243-124)/900 = 1119/900") +
          cycle_read_as("0.(211)", "0", "", "211", "(211-0)/999 = 211/999") +
          malformed_with(kPeriodUnknownNotice, "0", "3...", " ")},
+    // Past 19 digits the digits are joined in the line: the line that says how still shows them.
+    {"dots behind a long number", "0." + std::string(20, '0') + "1212...\nq",
+     cycle_read_as("0." + std::string(20, '0') + "(12)", "0", std::string(20, '0'), "12",
+                   "(12-0)/99" + std::string(20, '0') + " = 12/99" + std::string(20, '0'))},
     {"marks over the period", "0,583\xCC\x85\n 0.1\xCC\x87" "23\xCC\x87\n 0.1\xCC\x85" "2\nq",
      cycle("0", "58", "3", "(583-58)/900 = 525/900") + cycle("0", "", "123", "(123-0)/999 = 123/999") +
          malformed_with(kBadMarksNotice, "0", "1\xCC\x85" "2", " ")},

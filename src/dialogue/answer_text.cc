@@ -219,8 +219,9 @@ std::size_t decimal_text_length(const Answer& answer) {
 void write_answer_lines(Console& console, const Answer& answer) {
   const Components components = components_of(answer);
   if (answer.input.notation == Notation::kDots && answer.kind() == InputKind::kNumber) {
+    // The number as it was rewritten: a long one's digits have been joined in the line since.
     console.write(texts::kReadAs);
-    console.write(answer.input.text);
+    console.write(typed_line(answer));
     console.write("\n");
   }
   // The answer to a short number is gathered where it will go out; one that did not fit, which

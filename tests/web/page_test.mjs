@@ -370,6 +370,22 @@ test("a paste of several lines answers each line in turn and stops at the last o
   await close();
 });
 
+test("the books' notations typed and pasted: the comma, the dots, the marks over the period", async () => {
+  const { page, problems, close } = await openPage();
+  await answer(page, "5,34(567)");
+  assert.match(await transcript(page), /\nFrazione generatrice = \(534567-534\)\/99900 = 534033\/99900\n/);
+  await page.keyboard.press("Space");
+  await answer(page, "1,24333\u2026");
+  assert.match(await transcript(page), /\nLetto come 1\.24\(3\)\nIntero : 1\n/);
+  await page.keyboard.press("Space");
+  await page.waitForSelector("#number");
+  await paste(page, "0,583\u0305\n");
+  await page.waitForSelector("#menu:not([hidden])");
+  assert.match(await transcript(page), /\nFrazione generatrice = \(583-58\)\/900 = 525\/900\n/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test("keys typed while a long number is worked out are not taken for the menu", async () => {
   const { page, problems, close } = await openPage();
   await page.fill("#number", `0.(${"6".repeat(5000000)})`);
