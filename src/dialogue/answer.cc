@@ -1,6 +1,6 @@
 #include "dialogue/answer.h"
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
 
 #include "conversion/word_arithmetic.h"
@@ -208,7 +208,7 @@ void read_other_notation(Answer& answer, char* line) {
       reading.rewritten.size() > answer.line.size()) {
     return;
   }
-  std::memcpy(line, reading.rewritten.data(), reading.rewritten.size());
+  std::copy(reading.rewritten.begin(), reading.rewritten.end(), line);
   answer.line = std::string_view(line, reading.rewritten.size());
   answer.input = Input();
   read_input(answer.line, answer.input);
