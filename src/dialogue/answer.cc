@@ -198,6 +198,8 @@ bool Answer::complete() const {
   return false;
 }
 
+namespace {
+
 // A number written with dots or marks, rewritten in place in the program's notation, which is
 // never longer, and read as that; or what is wrong with it.
 void read_other_notation(Answer& answer, char* line) {
@@ -214,6 +216,8 @@ void read_other_notation(Answer& answer, char* line) {
   read_input(answer.line, answer.input);
   answer.input.notation = reading.notation;
 }
+
+}  // namespace
 
 // Compiled in one piece with the reading and the short route, so that a short number's values
 // are stored once, where the answer holds them.
