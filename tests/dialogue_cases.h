@@ -73,6 +73,9 @@ inline const DialogueCase kAll[] = {
      cycle_read_as("1.24(3)", "1", "24", "3", "(1243-124)/900 = 1119/900") +
          cycle_read_as("0.(211)", "0", "", "211", "(211-0)/999 = 211/999") +
          malformed_with(kPeriodUnknownNotice, "0", "3...", " ")},
+    // The line that says how is written as the program writes a number; the components are as typed.
+    {"dots behind a sign and leading zeros", "+007,333...\nq",
+     cycle_read_as("7.(3)", "+007", "", "3", "(73-7)/9 = 66/9")},
     // Past 19 digits the digits are joined in the line: the line that says how still shows them.
     {"dots behind a long number", "0." + std::string(20, '0') + "1212...\nq",
      cycle_read_as("0." + std::string(20, '0') + "(12)", "0", std::string(20, '0'), "12",

@@ -22,11 +22,13 @@ inline const std::string kInvalidNotice =
 /// The notices for dots behind digits that repeat nothing, and for marks that stand over no
 /// period at the end of the decimals.
 inline const std::string kPeriodUnknownNotice =
-    "\n\nPeriodo non riconoscibile: le cifre prima dei puntini non si ripetono. Scrivere il periodo tra ( ), "
-    "come 0.58(3), oppure almeno due volte prima dei puntini, come 0.58333...";
+    "\n\nPeriodo non riconoscibile: prima dei puntini il periodo deve comparire almeno due volte di seguito, "
+    "come in 0,5833... (periodo 3) o 0,1212... (periodo 12). Oppure scrivi il periodo tra parentesi, come "
+    "0,58(3). Se il numero non e' periodico, scrivilo senza puntini.";
 inline const std::string kBadMarksNotice =
-    "\n\nSegni sul periodo non validi: una lineetta su ogni cifra del periodo, o un puntino sulla prima e "
-    "sull'ultima, e il periodo alla fine della parte decimale";
+    "\n\nSegni sul periodo non validi: i segni vanno solo sulle cifre del periodo, che sono le ultime dopo la "
+    "virgola. Metti una lineetta sopra ogni cifra del periodo, oppure un puntino sopra la prima e uno sopra "
+    "l'ultima. Oppure scrivi il periodo tra parentesi, come 0,58(3).";
 
 /// What the end of input at the prompt adds.
 inline const std::string kEndAtPrompt = "\n";
@@ -50,7 +52,8 @@ inline std::string malformed(const std::string& integer, const std::string& anti
 inline std::string cycle_read_as(const std::string& read_as, const std::string& integer, const std::string& antiper,
                                  const std::string& period, const std::string& fraction) {
   const std::string start = kInstructions + kPrompt;
-  return start + "\nLetto come " + read_as + cycle(integer, antiper, period, fraction).substr(start.size());
+  return start + "\nLetto come " + read_as + ": se il periodo e' un altro, scrivilo tra parentesi." +
+         cycle(integer, antiper, period, fraction).substr(start.size());
 }
 
 /// A cycle for a malformed number whose notice is `notice`.

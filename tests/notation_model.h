@@ -32,6 +32,20 @@ inline bool period_behind_dots(const std::string& digits, std::size_t& start, st
   return false;
 }
 
+/// A number in parentheses notation as the program shows it: no blanks, no "+", the integer
+/// without leading zeros ("0" for none), a "-" only ahead of a number other than zero.
+inline std::string as_shown(const std::string& rewritten) {
+  std::size_t i = rewritten.find_first_not_of(" \t");
+  const bool minus = rewritten[i] == '-';
+  if (rewritten[i] == '-' || rewritten[i] == '+') ++i;
+  const std::size_t point = rewritten.find('.');
+  const std::string integer = rewritten.substr(i, point - i);
+  const std::size_t first = integer.find_first_not_of('0');
+  const bool zero = rewritten.find_first_of("123456789") == std::string::npos;
+  return (minus && !zero ? "-" : "") + (first == std::string::npos ? "0" : integer.substr(first)) +
+         rewritten.substr(point);
+}
+
 inline Reading read(std::string_view text) {
   Reading reading;
   auto digit = [](char c) { return c >= '0' && c <= '9'; };

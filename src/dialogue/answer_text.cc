@@ -1,9 +1,11 @@
 #include "dialogue/answer_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
 
+#include "conversion/word_arithmetic.h"
 #include "dialogue/short_text.h"
 #include "dialogue/texts.h"
 
@@ -219,10 +221,20 @@ std::size_t decimal_text_length(const Answer& answer) {
 void write_answer_lines(Console& console, const Answer& answer) {
   const Components components = components_of(answer);
   if (answer.input.notation == Notation::kDots && answer.kind() == InputKind::kNumber) {
-    // The number as it was rewritten: a long one's digits have been joined in the line since.
+    // The number as it was read, in the form the explanation writes it: its digits as they stand
+    // in the answer, since a long one's have been joined in the line.
+    const Fraction& fraction = answer.number.fraction;
+    const std::string_view typed = answer.number.typed_integer;
+    const std::string_view integer = without_leading_zeros(typed.substr(std::min(typed.find_first_not_of("+-"), typed.size())));
     console.write(texts::kReadAs);
-    console.write(typed_line(answer));
-    console.write("\n");
+    if (answer_is_negative(answer)) console.write("-");
+    console.write(integer.empty() ? kZero : integer);
+    console.write(".");
+    console.write(fraction.antiper);
+    console.write("(");
+    console.write(fraction.period);
+    console.write(")");
+    console.write(texts::kReadAsEnd);
   }
   // The answer to a short number is gathered where it will go out; one that did not fit, which
   // has not been handed on, is written as any other.

@@ -41,14 +41,17 @@ inline constexpr std::string_view kInvalidNotice =
 /// In place of that notice, for dots behind digits that repeat nothing, and for marks that do not
 /// stand over the period's digits.
 inline constexpr std::string_view kPeriodUnknownNotice =
-    "\n\nPeriodo non riconoscibile: le cifre prima dei puntini non si ripetono. Scrivere il "
-    "periodo tra ( ), come 0.58(3), oppure almeno due volte prima dei puntini, come 0.58333...";
+"\n\nPeriodo non riconoscibile: prima dei puntini il periodo deve comparire almeno due volte di "
+    "seguito, come in 0,5833... (periodo 3) o 0,1212... (periodo 12). Oppure scrivi il periodo tra "
+    "parentesi, come 0,58(3). Se il numero non e' periodico, scrivilo senza puntini.";
 inline constexpr std::string_view kBadMarksNotice =
-    "\n\nSegni sul periodo non validi: una lineetta su ogni cifra del periodo, o un puntino sulla "
-    "prima e sull'ultima, e il periodo alla fine della parte decimale";
-/// The line ahead of the components of a number read from dots: how it was read, then the
-/// number.
+"\n\nSegni sul periodo non validi: i segni vanno solo sulle cifre del periodo, che sono le ultime "
+    "dopo la virgola. Metti una lineetta sopra ogni cifra del periodo, oppure un puntino sopra la prima "
+    "e uno sopra l'ultima. Oppure scrivi il periodo tra parentesi, come 0,58(3).";
+/// The line ahead of the components of a number read from dots: how it was read, the number
+/// between the two texts.
 inline constexpr std::string_view kReadAs = "Letto come ";
+inline constexpr std::string_view kReadAsEnd = ": se il periodo e' un altro, scrivilo tra parentesi.\n";
 /// What stands in place of the decimal when a fraction's denominator is 0.
 inline constexpr std::string_view kZeroDenominatorNotice =
     "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere";

@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                             : std::string_view(expected::kInvalidNotice);
     if (!notation.rewritten.empty()) {
       if (notation.dots) {
-        const std::string read_as = "\nLetto come " + notation.rewritten;
+        const std::string read_as = "\nLetto come " + notation_model::as_shown(notation.rewritten) +
+                                    ": se il periodo e' un altro, scrivilo tra parentesi.";
         if (output.compare(out, read_as.size(), read_as) != 0) fail("no line that says how the dots were read");
         out += read_as.size();
       }

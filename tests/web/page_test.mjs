@@ -376,7 +376,7 @@ test("the books' notations typed and pasted: the comma, the dots, the marks over
   assert.match(await transcript(page), /\nFrazione generatrice = \(534567-534\)\/99900 = 534033\/99900\n/);
   await page.keyboard.press("Space");
   await answer(page, "1,24333\u2026");
-  assert.match(await transcript(page), /\nLetto come 1\.24\(3\)\nIntero : 1\n/);
+  assert.match(await transcript(page), /\nLetto come 1\.24\(3\): se il periodo e' un altro, scrivilo tra parentesi\.\nIntero : 1\n/);
   await page.keyboard.press("Space");
   await page.waitForSelector("#number");
   await paste(page, "0,583\u0305\n");
