@@ -568,3 +568,10 @@ var Module = {
   // the transcript, as at a terminal.
   printErr: (text) => page.show(text + "\n"),
 };
+
+// The site's page, served over HTTP(S), keeps itself for offline use through its service worker;
+// the one-file page, which has no manifest, has none.
+if (document.querySelector('link[rel="manifest"]') && /^https?:$/.test(location.protocol) &&
+    "serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js");
+}
