@@ -35,36 +35,13 @@ const std::string kPeriodOfTheLongFraction = std::string(29, '0') + "3";
 const std::string kAnswers[] = {
     "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\n"
     "Frazione generatrice = (534567-534)/99900 = 534033/99900\n"
-    "Ridotta ai minimi termini = 19779/3700\n\n"
-    "5.34(567) e' un numero decimale periodico misto: il periodo e' 567, e tra il punto e il periodo c'e' "
-    "l'antiperiodo, 34.\n"
-    "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, meno il numero "
-    "formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le cifre del "
-    "periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n"
-    "Numeratore: 534567 - 534 = 534033.\n"
-    "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguiti da uno 0 per ciascuna delle "
-    "2 cifre dell'antiperiodo.\n"
-    "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo; nella "
-    "sottrazione il periodo si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n"
-    "Quindi 5.34(567) = 534033/99900.\n"
-    "Riduzione: M.C.D.(534033, 99900) = 27: 534033 : 27 = 19779 e 99900 : 27 = 3700, quindi 534033/99900 = "
-    "19779/3700.\n"
-    "3700 = 2^2 x 5^2 x 37: contiene i fattori 2 e 5 e anche un fattore diverso da 2 e da 5, quindi 19779/3700 genera un numero decimale periodico misto.\n"
-    "Verifica: 19779 : 3700 = 5.34567567... = 5.34(567)",
+    "Ridotta ai minimi termini = 19779/3700\n\n" +
+        expected::kExplanation534Reduced,
 
     "Intero : 0\nAntiperiodo : 58\nPeriodo : 3\n\n"
     "Numero decimale = 7/12 = 0.58(3)\n"
-    "Ridotta ai minimi termini = 7/12\n\n"
-    "Riduzione: M.C.D.(7, 12) = 1, quindi 7/12 e' gia' ai minimi termini.\n"
-    "12 = 2^2 x 3: contiene il fattore 2 e anche un fattore diverso da 2 e da 5, quindi 7/12 genera un numero decimale periodico "
-    "misto.\n"
-    "L'antiperiodo ha tante cifre quanto vale l'esponente di 2, cioe' 2.\n"
-    "Nella divisione per 12 il resto non e' mai 0, perche' 12 ha fattori diversi da 2 e da 5; i resti possibili "
-    "sono solo 11 (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
-    "periodo ha 1 cifra.\n"
-    "7 : 12 = 0.5833...: il periodo 3 si ripete senza fine.\n"
-    "Quindi 7/12 = 0.58(3)\n"
-    "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12",
+    "Ridotta ai minimi termini = 7/12\n\n" +
+        expected::kExplanation712,
 
     // 11...1 77...7 - 11...1 = 11...1 00...0 66...6, twenty ones, ten zeros and twenty sixes;
     // with the denominator of twenty nines and thirty zeros its gcd is twenty twos.

@@ -152,17 +152,8 @@ TEST(EndToEnd, DialogueWithLowestTermsAndExplanation) {
   command.push_back("-rs");
   const RunResult result = run_program(command, "2.5\nq");
   EXPECT_EQ(result.out, line_ends(cycle("2", "5", " ",
-                                        "(25)/10\nRidotta ai minimi termini = 5/2\n\n"
-                                        "2.5 e' un numero decimale limitato: ha 1 cifra dopo il punto e nessun periodo.\n"
-                                        "La frazione generatrice ha per numeratore il numero scritto senza il punto, e per "
-                                        "denominatore 1 seguito da tanti 0 quante sono le cifre dopo il punto.\n"
-                                        "Numeratore: 25.\n"
-                                        "Denominatore: 10, cioe' 1 seguito da uno 0 per l'unica cifra dopo il punto.\n"
-                                        "Infatti 2.5 x 10 = 25.\n"
-                                        "Quindi 2.5 = 25/10.\n"
-                                        "Riduzione: M.C.D.(25, 10) = 5: 25 : 5 = 5 e 10 : 5 = 2, quindi 25/10 = 5/2.\n"
-                                        "2 e' un numero primo: contiene solo il fattore 2, quindi 5/2 genera un numero decimale limitato.\n"
-                                        "Verifica: 5 : 2 = 2.5")));
+                                        "(25)/10\nRidotta ai minimi termini = 5/2\n\n" +
+                                            expected::kExplanation25Reduced)));
   expect_clean_end(result);
 }
 

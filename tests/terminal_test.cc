@@ -107,17 +107,7 @@ TEST(Terminal, TheExplanationIsWrappedAtWordsToTheWindow) {
   terminal.type("q");
   expect_end(terminal);
   // The steps, a line each.
-  const std::string steps =
-      "Riduzione: M.C.D.(7, 12) = 1, quindi 7/12 e' gia' ai minimi termini.\n"
-      "12 = 2^2 x 3: contiene il fattore 2 e anche un fattore diverso da 2 e da 5, quindi 7/12 genera un numero "
-      "decimale periodico misto.\n"
-      "L'antiperiodo ha tante cifre quanto vale l'esponente di 2, cioe' 2.\n"
-      "Nella divisione per 12 il resto non e' mai 0, perche' 12 ha fattori diversi da 2 e da 5; i resti possibili "
-      "sono solo 11 (da 1 a 11), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: il "
-      "periodo ha 1 cifra.\n"
-      "7 : 12 = 0.5833...: il periodo 3 si ripete senza fine.\n"
-      "Quindi 7/12 = 0.58(3)\n"
-      "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12\n";
+  const std::string steps = expected::kExplanation712 + "\n";
   const std::string& screen = terminal.screen();
   std::size_t at = screen.find("Riduzione: ");
   ASSERT_NE(at, std::string::npos) << screen;

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace {
+#include "conversion/scanning.h"
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 // The combining marks, each two bytes in UTF-8: 0xCC and one of these.
 enum Mark : unsigned char { kNoMark = 0, kMacron = 0x84, kOverline = 0x85, kDotAbove = 0x87 };
@@ -52,10 +52,9 @@ bool period_from_dots(std::string_view digits, std::size_t& begin, std::size_t& 
 
 NotationReading read_notation(std::string_view text) {
   NotationReading reading;
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::size_t i = skip_blanks(text, 0);
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  while (i < text.size() && is_digit(text[i])) ++i;
+  i = skip_digits(text, i);
   const std::string_view ahead = text.substr(0, i);
   if (i > 0 && is_digit(text[i - 1]) && mark_at(text, i) != kNoMark) {
     reading.notation = Notation::kMarks;

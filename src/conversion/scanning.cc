@@ -15,8 +15,6 @@ using Word = std::uint64_t;
 constexpr Word kEveryByte = 0x0101010101010101u;
 constexpr Word kHighBits = 0x8080808080808080u;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 Word load_word(const char* p) {
   Word word;
   std::memcpy(&word, p, sizeof word);

@@ -9,6 +9,9 @@
 /// other control byte is a character of the text like any other.
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
+/// Whether `c` is a decimal digit, 0 to 9.
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
 /// The index of the first character at or after `from` in `text` that is not a blank, or the
 /// length of `text` when there is none.
 std::size_t skip_blanks(std::string_view text, std::size_t from);

@@ -4,8 +4,6 @@
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Most runs of digits are a few long: they are stepped through here, byte by byte, and only a
 // longer one is left to skip_zeros and skip_digits, which take it many bytes a step.
 constexpr std::size_t kShortRun = 16;

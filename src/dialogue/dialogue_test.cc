@@ -71,23 +71,7 @@ const AdditionsCase kAdditionsCases[] = {
     {"5.3.4", kBoth, ""},
     {"1e5", kReduce, ""},
     // The explanation follows the lowest terms; every kind of number has its own table.
-    {"5.34(567)", kBoth,
-     kReduced + "19779/3700\n\n"
-     "5.34(567) e' un numero decimale periodico misto: il periodo e' 567, e tra il punto e il periodo c'e' "
-     "l'antiperiodo, 34.\n"
-     "La frazione generatrice ha per numeratore il numero scritto senza punto e senza parentesi, meno il numero "
-     "formato dalle cifre che vengono prima del periodo, e per denominatore tanti 9 quante sono le cifre del "
-     "periodo, seguiti da tanti 0 quante sono le cifre dell'antiperiodo.\n"
-     "Numeratore: 534567 - 534 = 534033.\n"
-     "Denominatore: 99900, cioe' un 9 per ciascuna delle 3 cifre del periodo, seguiti da uno 0 per ciascuna delle "
-     "2 cifre dell'antiperiodo.\n"
-     "Perche': 5.34(567) x 100000 = 534567.(567) e 5.34(567) x 100 = 534.(567) hanno lo stesso periodo; nella "
-     "sottrazione il periodo si cancella: 5.34(567) x (100000 - 100) = 534567 - 534, cioe' 5.34(567) x 99900 = 534033.\n"
-     "Quindi 5.34(567) = 534033/99900.\n"
-     "Riduzione: M.C.D.(534033, 99900) = 27: 534033 : 27 = 19779 e 99900 : 27 = 3700, quindi 534033/99900 = "
-     "19779/3700.\n"
-     "3700 = 2^2 x 5^2 x 37: contiene i fattori 2 e 5 e anche un fattore diverso da 2 e da 5, quindi 19779/3700 genera un numero decimale periodico misto.\n"
-     "Verifica: 19779 : 3700 = 5.34567567... = 5.34(567)"},
+    {"5.34(567)", kBoth, kReduced + "19779/3700\n\n" + expected::kExplanation534Reduced},
     // A fraction typed as such.
     {"14/24", kReduce, kReduced + "7/12"},
     {"-14/24", kReduce, kReduced + "-7/12"},

@@ -3,32 +3,22 @@
 // exact rationals, and the kind of number it names is the one the digits or the factors give.
 #include <gtest/gtest.h>
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <random>
 #include <regex>
 #include <string>
 
 #include "dialogue/answer.h"
 #include "dialogue/explanation.h"
+#include "exact_numbers.h"
 #include "test_support.h"
 
 namespace {
 
 using test_support::random_digits;
-using Integer = boost::multiprecision::cpp_int;
-using Rational = boost::multiprecision::cpp_rational;
-
-// Decimal digits, leading zeros and all (a cpp_int reads "0..." as octal).
-Integer integer_of(const std::string& digits) {
-  const std::size_t first = digits.find_first_not_of('0');
-  return first == std::string::npos ? Integer(0) : Integer(digits.substr(first));
-}
-
-Integer ten_to(std::size_t n) {
-  Integer power = 1;
-  for (std::size_t i = 0; i < n; ++i) power *= 10;
-  return power;
-}
+using exact_numbers::Integer;
+using exact_numbers::integer_of;
+using exact_numbers::Rational;
+using exact_numbers::ten_to;
 
 // The value of a number as the explanation writes one: "-5.34(567)", "25.", "(100 - 10)", "7240 - 72",
 // "-(583-58)/900", "525/900".

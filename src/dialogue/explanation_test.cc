@@ -8,6 +8,7 @@
 
 #include "dialogue/answer.h"
 #include "dialogue/explanation.h"
+#include "expected.h"
 
 namespace {
 
@@ -38,34 +39,28 @@ std::string remainders(const std::string& divisor, const std::string& largest, c
          "), quindi prima o poi un resto si ripete, e da li' si ripetono anche le cifre: " + period + ".\n";
 }
 
+// 0.(3) up to its fraction, however it was typed.
+const std::string kOneThird =
+    "0.(3) e' un numero decimale periodico semplice: il periodo, 3, comincia subito dopo il punto.\n" + kPureRule +
+    "Numeratore: 3 - 0 = 3.\n"
+    "Denominatore: 9, cioe' un 9 per l'unica cifra del periodo.\n"
+    "Perche': 0.(3) x 10 = 3.(3) ha lo stesso periodo di 0.(3); nella sottrazione il periodo si cancella: "
+    "0.(3) x (10 - 1) = 3 - 0, cioe' 0.(3) x 9 = 3.\n"
+    "Quindi 0.(3) = 3/9.\n";
+
 const ExplanationCase kNumberCases[] = {
     {"0.(3)", false,
-     "0.(3) e' un numero decimale periodico semplice: il periodo, 3, comincia subito dopo il punto.\n" + kPureRule +
-         "Numeratore: 3 - 0 = 3.\n"
-         "Denominatore: 9, cioe' un 9 per l'unica cifra del periodo.\n"
-         "Perche': 0.(3) x 10 = 3.(3) ha lo stesso periodo di 0.(3); nella sottrazione il periodo si cancella: "
-         "0.(3) x (10 - 1) = 3 - 0, cioe' 0.(3) x 9 = 3.\n"
-         "Quindi 0.(3) = 3/9.\n"
+     kOneThird +
          "Verifica: 3 : 9 = 0.33... = 0.(3)"},
     {"0.(3)", true,
-     "0.(3) e' un numero decimale periodico semplice: il periodo, 3, comincia subito dopo il punto.\n" + kPureRule +
-         "Numeratore: 3 - 0 = 3.\n"
-         "Denominatore: 9, cioe' un 9 per l'unica cifra del periodo.\n"
-         "Perche': 0.(3) x 10 = 3.(3) ha lo stesso periodo di 0.(3); nella sottrazione il periodo si cancella: "
-         "0.(3) x (10 - 1) = 3 - 0, cioe' 0.(3) x 9 = 3.\n"
-         "Quindi 0.(3) = 3/9.\n"
+     kOneThird +
          "Riduzione: M.C.D.(3, 9) = 3: 3 : 3 = 1 e 9 : 3 = 3, quindi 3/9 = 1/3.\n"
          "3 e' un numero primo: non contiene ne' il fattore 2 ne' il fattore 5, quindi 1/3 genera un numero decimale "
          "periodico semplice.\n"
          "Verifica: 1 : 3 = 0.33... = 0.(3)"},
     // No digit ahead of the point: the integer is 0.
     {".(3)", false,
-     "0.(3) e' un numero decimale periodico semplice: il periodo, 3, comincia subito dopo il punto.\n" + kPureRule +
-         "Numeratore: 3 - 0 = 3.\n"
-         "Denominatore: 9, cioe' un 9 per l'unica cifra del periodo.\n"
-         "Perche': 0.(3) x 10 = 3.(3) ha lo stesso periodo di 0.(3); nella sottrazione il periodo si cancella: "
-         "0.(3) x (10 - 1) = 3 - 0, cioe' 0.(3) x 9 = 3.\n"
-         "Quindi 0.(3) = 3/9.\n"
+     kOneThird +
          "Verifica: 3 : 9 = 0.33... = 0.(3)"},
     // A period typed without its ')' is told closed.
     {"1.2(3", false,
@@ -80,15 +75,7 @@ const ExplanationCase kNumberCases[] = {
          "periodo si cancella: 1.2(3) x (100 - 10) = 123 - 12, cioe' 1.2(3) x 90 = 111.\n"
          "Quindi 1.2(3) = 111/90.\n"
          "Verifica: 111 : 90 = 1.233... = 1.2(3)"},
-    {"2.5", true,
-     "2.5 e' un numero decimale limitato: ha 1 cifra dopo il punto e nessun periodo.\n" + kTerminatingRule +
-         "Numeratore: 25.\n"
-         "Denominatore: 10, cioe' 1 seguito da uno 0 per l'unica cifra dopo il punto.\n"
-         "Infatti 2.5 x 10 = 25.\n"
-         "Quindi 2.5 = 25/10.\n"
-         "Riduzione: M.C.D.(25, 10) = 5: 25 : 5 = 5 e 10 : 5 = 2, quindi 25/10 = 5/2.\n"
-         "2 e' un numero primo: contiene solo il fattore 2, quindi 5/2 genera un numero decimale limitato.\n"
-         "Verifica: 5 : 2 = 2.5"},
+    {"2.5", true, expected::kExplanation25Reduced},
     // The plus sign and the leading zeros go; the decimal digits stay as typed.
     {"+007.50", false,
      "7.50 e' un numero decimale limitato: ha 2 cifre dopo il punto e nessun periodo.\n" + kTerminatingRule +
@@ -312,10 +299,7 @@ const std::string kTwelve =
     remainders("12", "11", "il periodo ha 1 cifra") + "7 : 12 = 0.5833...: il periodo 3 si ripete senza fine.\n";
 
 const ExplanationCase kFractionCases[] = {
-    {"7/12", false,
-     "Riduzione: M.C.D.(7, 12) = 1, quindi 7/12 e' gia' ai minimi termini.\n" + kTwelve +
-         "Quindi 7/12 = 0.58(3)\n"
-         "Verifica: 0.58(3) = (583-58)/900 = 525/900 = 7/12"},
+    {"7/12", false, expected::kExplanation712},
     {"14/24", false,
      "Riduzione: M.C.D.(14, 24) = 2: 14 : 2 = 7 e 24 : 2 = 12, quindi 14/24 = 7/12.\n" + kTwelve +
          "Quindi 14/24 = 0.58(3)\n"

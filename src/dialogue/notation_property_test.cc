@@ -4,19 +4,20 @@
 // same number, though not always the same digits: 0.1(22) written 0.12222... is 0.1(2).
 #include <gtest/gtest.h>
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <random>
 #include <string>
 
 #include "dialogue/answer.h"
+#include "exact_numbers.h"
 #include "notation_model.h"
 #include "test_support.h"
 
 namespace {
 
 using test_support::random_digits;
-using Integer = boost::multiprecision::cpp_int;
-using Rational = boost::multiprecision::cpp_rational;
+using exact_numbers::integer_of;
+using exact_numbers::Rational;
+using exact_numbers::ten_to;
 
 struct Written {
   std::string sign, integer, antiperiod, period;  // the period not empty
@@ -35,17 +36,6 @@ std::string with_marks(const Written& w, const std::string& mark) {
     if (mark != "\xCC\x87" || i == 0 || i + 1 == w.period.size()) text += mark;
   }
   return text;
-}
-
-Integer integer_of(const std::string& digits) {
-  const std::size_t first = digits.find_first_not_of('0');
-  return first == std::string::npos ? Integer(0) : Integer(digits.substr(first));
-}
-
-Integer ten_to(std::size_t n) {
-  Integer power = 1;
-  for (std::size_t i = 0; i < n; ++i) power *= 10;
-  return power;
 }
 
 Rational value_of(const Written& w) {
