@@ -22,6 +22,8 @@ Option short_option(char letter) {
   }
 }
 
+constexpr std::string_view kLanguageOption = "--lingua=";
+
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Takes one option into `command`; true when it decides the action.
@@ -56,6 +58,8 @@ CommandLine parse_command_line(const std::vector<std::string_view>& arguments) {
       command.numbers.push_back(argument);
     } else if (argument == "--") {
       options_over = true;
+    } else if (argument.substr(0, kLanguageOption.size()) == kLanguageOption) {
+      command.language = argument.substr(kLanguageOption.size());
     } else if (argument[1] == '-') {
       if (take(long_option(argument), std::string(argument), command)) return decided(command);
     } else {

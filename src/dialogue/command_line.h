@@ -3,6 +3,7 @@
 #ifndef FRAZIONE_DIALOGUE_COMMAND_LINE_H_
 #define FRAZIONE_DIALOGUE_COMMAND_LINE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ struct CommandLine {
   AnswerOptions options;
   /// With kNumbers: the numbers, in the order given.
   std::vector<std::string_view> numbers;
+  /// The language asked for with --lingua=, as given: a code such as "es" or "es_MX".
+  std::optional<std::string_view> language;
   /// With kWrong: the option that is not known, as "--name" or "-x".
   std::string wrong_option;
 };

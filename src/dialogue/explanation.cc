@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogue/explanation_steps.h"
+#include "dialogue/language.h"
 #include "dialogue/texts.h"
 
 using namespace texts;
@@ -17,12 +18,12 @@ std::string Steps::joined() const {
 }
 
 std::string digits_phrase(std::size_t count) {
-  return fill(count == 1 ? kOneDigit : kDigits, {std::to_string(count)});
+  return fill(kDigits.for_count(count), {std::to_string(count)});
 }
 
 std::string notation(std::string_view integer, std::string_view antiperiod, std::string_view period) {
   std::string text(integer);
-  if (!antiperiod.empty() || !period.empty()) (text += '.') += antiperiod;
+  if (!antiperiod.empty() || !period.empty()) (text += current_language().separator) += antiperiod;
   if (!period.empty()) ((text += '(') += period) += ')';
   return text;
 }
@@ -30,7 +31,7 @@ std::string notation(std::string_view integer, std::string_view antiperiod, std:
 std::string one_and_zeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
 
 std::string zeros_count(std::size_t zeros) {
-  return zeros == 1 ? std::string(kOneZero) : fill(kZeros, {std::to_string(zeros)});
+  return fill(kZeros.for_count(zeros), {std::to_string(zeros)});
 }
 
 std::string first_digits(std::string_view integer, std::string_view antiperiod, std::string_view period,
@@ -43,7 +44,7 @@ std::string first_digits(std::string_view integer, std::string_view antiperiod, 
     decimals.resize(room);
     cut = true;
   }
-  return std::string(integer) + "." + decimals;
+  return std::string(integer) + current_language().separator + decimals;
 }
 
 std::string_view kind_word(DecimalKind kind) {
@@ -64,7 +65,7 @@ namespace {
 // How often a factor appears: "non compare", "compare 1 volta", "compare 2 volte".
 std::string appears(int count) {
   if (count == 0) return std::string(kNeverAppears);
-  return count == 1 ? std::string(kAppearsOnce) : fill(kAppearsTimes, {std::to_string(count)});
+  return fill(kAppearsTimes.for_count(static_cast<unsigned long>(count)), {std::to_string(count)});
 }
 
 // What the denominator holds of 2, 5 and other primes: "contiene il fattore 2 e anche un fattore

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/user_language.h"
 #include "conversion/big_integer.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/display.h"
+#include "dialogue/language.h"
 #include "dialogue/texts.h"
 
 namespace {
@@ -61,8 +63,15 @@ int main(int argc, char** argv) {
   try {
     const CommandLine command =
         parse_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    // The environment's language says even what is wrong with the command line.
+    use_language(choose_language(user_languages()));
     if (command.action == CommandLine::Action::kWrong) {
       return fail(fill(texts::kUnknownOption, {command.wrong_option}), 2);
+    }
+    if (command.language) {
+      const std::optional<Language> language = find_language(*command.language);
+      if (!language) return fail(fill(texts::kUnknownLanguage, {*command.language, language_codes()}), 2);
+      use_language(*language);
     }
     // Its buffers are the program's first large allocation: memory may run out already here.
     console = open_system_console();
@@ -71,7 +80,7 @@ int main(int argc, char** argv) {
     const AnswerSetting setting{command.options, Limits{}, display.get()};
     switch (command.action) {
       case CommandLine::Action::kHelp:
-        console->write(texts::kUsage);
+        console->write(fill(texts::kUsage, {language_codes()}));
         break;
       case CommandLine::Action::kVersion:
         console->write(fill(texts::kVersionLine, {FRAZIONE_VERSION}));

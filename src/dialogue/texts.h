@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/catalog.h"
+
 namespace texts {
 
 /// The instructions, and the empty line ahead of the prompt.

@@ -1,0 +1,18 @@
+# Writes OUTPUT, a C++ source that holds each compiled catalog of CATALOGS (.mo files, separated
+# by "|", each named by its language's code) as an array of bytes.
+string(REPLACE "|" ";" catalogs "${CATALOGS}")
+set(arrays "")
+set(rows "")
+list(LENGTH catalogs count)
+foreach(mo IN LISTS catalogs)
+  get_filename_component(code "${mo}" NAME_WE)
+  file(READ "${mo}" hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(REGEX REPLACE "(('[^']+',){16})" "\\1\n    " bytes "${bytes}")
+  string(APPEND arrays "const char kCatalog_${code}[] = {\n    ${bytes}};\n")
+  string(APPEND rows "    {\"${code}\", {kCatalog_${code}, ${size}}},\n")
+endforeach()
+file(WRITE "${OUTPUT}.new" "// Generated from po/ at build time.\n#include \"dialogue/catalog.h\"\n\nnamespace {\n${arrays}}  // namespace\n\nconst CompiledCatalog kCompiledCatalogs[] = {\n${rows}    {\"\", {}},\n};\nconst std::size_t kCompiledCatalogCount = ${count};\n")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
