@@ -48,6 +48,8 @@ bool same_settings(const struct termios& a, const struct termios& b) {
   }
   if (slave > STDERR_FILENO) close(slave);
   if (errors > STDERR_FILENO) close(errors);
+  // The program speaks its own language unless a test chooses another.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
   for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
   if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0) _exit(126);
   limit_child(options.memory_limit);

@@ -71,6 +71,8 @@ RunResult run_program(const std::vector<std::string>& argv, const std::string& i
       for (int fd : {STDIN_FILENO, STDOUT_FILENO}) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
     dup2(errors[1], STDERR_FILENO);
+    // The program speaks its own language unless a test chooses another.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
     for (const std::string& variable : options.environment) putenv(strdup(variable.c_str()));
     limit_child(options.memory_limit);
     for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) {

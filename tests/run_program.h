@@ -28,7 +28,8 @@ struct RunOptions {
   /// goes away with bytes of the child's unread: the child's read after the input fails
   /// (ECONNRESET) rather than meeting the end.
   bool input_fails_at_end = false;
-  /// Variables added to the child's environment, as NAME=VALUE.
+  /// Variables added to the child's environment, as NAME=VALUE; the language variables are
+  /// cleared ahead of them, so that the program speaks Italian unless they choose another.
   std::vector<std::string> environment;
 };
 

@@ -44,11 +44,12 @@ struct Input {
 void read_fraction(Input& input);
 
 /// What `line` is, in one scan of it, read into `input`, which must be default-constructed (its
-/// kind malformed, its shape and fraction empty) and views `line` then. Inline, and in place, so that the many short numbers are
-/// read where their answer is made and kept.
-inline void read_input(std::string_view line, Input& input) {
+/// kind malformed, its shape and fraction empty) and views `line` then; a comma is read as the
+/// point unless `comma_is_point` is false. Inline, and in place, so that the many short numbers
+/// are read where their answer is made and kept.
+inline void read_input(std::string_view line, Input& input, bool comma_is_point = true) {
   input.text = number_text(line);
-  read_shape(input.text, input.shape);
+  read_shape(input.text, input.shape, comma_is_point);
   if (input.shape.well_formed) {
     input.kind = InputKind::kNumber;
   } else {
@@ -56,9 +57,9 @@ inline void read_input(std::string_view line, Input& input) {
   }
 }
 
-inline Input read_input(std::string_view line) {
+inline Input read_input(std::string_view line, bool comma_is_point = true) {
   Input input;
-  read_input(line, input);
+  read_input(line, input, comma_is_point);
   return input;
 }
 

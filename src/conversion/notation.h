@@ -22,6 +22,7 @@ enum class NotationFault {
   kNone,
   kPeriodUnknown,  ///< dots behind digits that repeat no run: which digits repeat cannot be told
   kBadMarks,       ///< marks that do not stand over one run of digits at the end of the decimals
+  kComma,          ///< a comma where the comma separates thousands: no notation is read then
 };
 
 struct NotationReading {

@@ -35,7 +35,7 @@ std::size_t digit_run(std::string_view numero, std::size_t i, bool& zero) {
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
-void read_shape(std::string_view numero, NumberShape& shape) {
+void read_shape(std::string_view numero, NumberShape& shape, bool comma_is_point) {
   const std::size_t size = numero.size();
   shape.size = size;
   // Most numbers begin with their first digit.
@@ -47,7 +47,7 @@ void read_shape(std::string_view numero, NumberShape& shape) {
   }
   shape.integer_digits = i;
   i = digit_run(numero, i, shape.zero_integer);
-  if (i < size && (numero[i] == '.' || numero[i] == ',')) {
+  if (i < size && (numero[i] == '.' || (numero[i] == ',' && comma_is_point))) {
     shape.dot = i;
     bool zero_antiper;
     i = digit_run(numero, i + 1, zero_antiper);
@@ -61,7 +61,7 @@ void read_shape(std::string_view numero, NumberShape& shape) {
   shape.well_formed = i == size;
   if (!shape.well_formed) {
     // Up to `i` the text held no marker but those found: the others can only be behind it.
-    if (shape.dot == NumberShape::kAbsent) shape.dot = numero.find_first_of(".,", i);
+    if (shape.dot == NumberShape::kAbsent) shape.dot = numero.find_first_of(comma_is_point ? ".," : ".", i);
     if (shape.open == NumberShape::kAbsent) shape.open = numero.find('(', i);
     if (shape.close == NumberShape::kAbsent) shape.close = numero.find(')', i);
   }

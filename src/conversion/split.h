@@ -52,11 +52,13 @@ struct NumberShape {
 /// optional blanks, an optional "+" or "-", digits, and optionally a "." with digits,
 /// optionally followed by a "(" with digits and an optional ")", which then ends the text. Any
 /// group of digits may be empty, and so may the whole text. Read into `shape`, which must be
-/// default-constructed, so that a short number's shape is read where it is kept.
-void read_shape(std::string_view numero, NumberShape& shape);
-inline NumberShape read_shape(std::string_view numero) {
+/// default-constructed, so that a short number's shape is read where it is kept. Unless
+/// `comma_is_point` is false, where the comma separates thousands, a "," is read as the "."
+/// wherever a "." is.
+void read_shape(std::string_view numero, NumberShape& shape, bool comma_is_point = true);
+inline NumberShape read_shape(std::string_view numero, bool comma_is_point = true) {
   NumberShape shape;
-  read_shape(numero, shape);
+  read_shape(numero, shape, comma_is_point);
   return shape;
 }
 

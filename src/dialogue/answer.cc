@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "conversion/word_arithmetic.h"
+#include "dialogue/language.h"
 #include "dialogue/texts.h"
 
 namespace {
@@ -227,8 +228,16 @@ __attribute__((flatten))
 Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const Limits& limits) {
   Answer answer(limits);
   answer.line = std::string_view(line, size);
-  read_input(answer.line, answer.input);
-  if (answer.input.kind == InputKind::kMalformed) read_other_notation(answer, line);
+  const bool comma_is_point = current_language().comma_read;
+  read_input(answer.line, answer.input, comma_is_point);
+  if (answer.input.kind == InputKind::kMalformed) {
+    // Where the comma separates thousands, 1,234 is not 1.234, in any notation.
+    if (!comma_is_point && answer.input.text.find(',') != std::string_view::npos) {
+      answer.input.fault = NotationFault::kComma;
+    } else {
+      read_other_notation(answer, line);
+    }
+  }
   answer.options = options;
   if (answer.input.kind == InputKind::kNumber) answer_number(answer, line);
   if (answer.input.kind == InputKind::kFraction) answer_fraction(answer);

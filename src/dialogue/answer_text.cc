@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "conversion/word_arithmetic.h"
+#include "dialogue/language.h"
 #include "dialogue/short_text.h"
 #include "dialogue/texts.h"
 
@@ -148,6 +149,8 @@ std::string_view malformed_notice(const Input& input) {
       return texts::kPeriodUnknownNotice;
     case NotationFault::kBadMarks:
       return texts::kBadMarksNotice;
+    case NotationFault::kComma:
+      return texts::kCommaNotice;
   }
   return texts::kInvalidNotice;
 }
@@ -196,7 +199,7 @@ std::string decimal_text(const Answer& answer) {
   switch (decimal.end) {
     case ExpansionEnd::kProved: {
       std::string text = answer_decimal.integer;
-      if (has_point(decimal)) text += "." + decimal.antiperiod;
+      if (has_point(decimal)) (text += current_language().separator) += decimal.antiperiod;
       if (!decimal.period.empty()) text += "(" + decimal.period + ")";
       return text;
     }
@@ -229,7 +232,7 @@ void write_answer_lines(Console& console, const Answer& answer) {
     console.write(texts::kReadAs);
     if (answer_is_negative(answer)) console.write("-");
     console.write(integer.empty() ? kZero : integer);
-    console.write(".");
+    console.write(std::string_view(&current_language().separator, 1));
     console.write(fraction.antiper);
     console.write("(");
     console.write(fraction.period);
