@@ -30,7 +30,7 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || 
 
 const loads = [];
 for (let round = 0; round < 7; ++round) {
-  const page = await browser.newPage();
+  const page = await browser.newPage({ locale: "it-IT" });
   const start = performance.now();
   await page.goto(url);
   await page.waitForSelector("#number");
@@ -41,7 +41,7 @@ console.log(`load, to the prompt's field: ${median(loads).toFixed(0)} ms (median
 
 // Seconds from Enter to the painted answer of 0.(digits sixes), checked whole.
 async function timeAnswer(digits) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  const page = await browser.newPage({ locale: "it-IT", viewport: { width: 1280, height: 800 } });
   if (plain) await page.addInitScript(() => { window.frazioneArguments = []; });
   await page.goto(url);
   await page.waitForSelector("#number");

@@ -283,20 +283,39 @@ const page = {
   // What a screen reader is told of the answer, once its menu is shown.
   summarize(text) { this.answerSpoken = text; },
 
-  // The page's own texts: each element that names one in data-text shows it, each that names one
-  // in data-label is labelled with it.
-  setTexts(texts) {
+  // The page's language and its own texts: each element that names a text in data-text shows
+  // it (a key types it too), each that names one in data-label is labelled with it, and the
+  // examples in a text are the texts its data-examples names.
+  setTexts({tag, code, languages, texts}) {
+    this.language = tag;
+    document.documentElement.lang = code;
+    for (const {name, text} of texts) pageTexts[name] = text;
+    document.title = pageTexts.title;
     for (const {name, text} of texts) {
-      pageTexts[name] = text;
-      if (name === "title") document.title = text;
       for (const element of document.querySelectorAll(`[data-text="${name}"]`)) {
-        const examples = element.dataset.examples ? element.dataset.examples.split(" ") : [];
+        const examples = (element.dataset.examples ?? "").split(" ").map((example) => pageTexts[example]);
         element.replaceChildren(...textNodes(text, examples));
+        if (element.dataset.key !== undefined) element.dataset.key = text;
       }
       for (const element of document.querySelectorAll(`[data-label="${name}"]`)) {
         element.setAttribute("aria-label", text);
       }
     }
+    const choice = document.getElementById("language");
+    choice.replaceChildren(...languages.map((language) => {
+      const option = document.createElement("option");
+      option.value = language.code;
+      option.lang = language.code;
+      option.textContent = language.name;
+      return option;
+    }));
+    choice.value = code;
+  },
+
+  // The languages the program chooses from: the link's, then the browser's.
+  languages() {
+    const linked = new URLSearchParams(location.search).get("lingua");
+    return [...(linked ? [linked] : []), ...navigator.languages];
   },
 
   clearHistory() { this.history = []; },
@@ -420,6 +439,13 @@ keypad.addEventListener("click", (event) => {
   field.focus({preventScroll: true});
 });
 
+// Another language is the same page with that language in its link: the number linked stays.
+document.getElementById("language").addEventListener("change", (event) => {
+  const link = new URL(location.href);
+  link.searchParams.set("lingua", event.target.value);
+  location.href = link.href;
+});
+
 for (const example of document.querySelectorAll("button.example")) {
   example.addEventListener("click", () => page.take(example.textContent, false));
 }
@@ -454,8 +480,11 @@ document.getElementById("copy").addEventListener("click", () => {
 });
 document.getElementById("share").addEventListener("click", () => {
   if (!page.lastAnswer) return;
-  const link = location.href.replace(/#.*$/, "") + "#" + encodeURIComponent(page.lastAnswer.number);
-  copyText(link, pageTexts["link-copied"]);
+  // The link opens in the language it was copied in.
+  const link = new URL(location.href);
+  link.searchParams.set("lingua", page.language);
+  link.hash = encodeURIComponent(page.lastAnswer.number);
+  copyText(link.href, pageTexts["link-copied"]);
 });
 
 // A selection within the transcript copies as its text: one line for each line however many
@@ -516,21 +545,37 @@ function piece(first, ...nodes) {
   return math;
 }
 
+// A period's digits as the language's books mark them: under a line or an arc as wide as they
+// are (a stretched accent is not drawn that wide), or with a dot over the first and the last.
+function period(digits, mark) {
+  if (mark !== "dots") {
+    const node = mathNode("mn", digits);
+    node.setAttribute("class", `period ${mark}`);
+    return [node];
+  }
+  const dotted = (digit) => {
+    const over = mathNode("mover");
+    over.setAttribute("accent", "true");
+    over.append(mathNode("mn", digit), mathNode("mo", "\u02D9"));
+    return over;
+  };
+  if (digits.length === 1) return [dotted(digits)];
+  const nodes = [dotted(digits[0])];
+  if (digits.length > 2) nodes.push(mathNode("mn", digits.slice(1, -1)));
+  nodes.push(dotted(digits[digits.length - 1]));
+  return nodes;
+}
+
 // One formula as the program made it: a fraction, its numerator a difference where the program
-// gives one; a whole number; or a decimal with the period under a bar, as books mark it.
+// gives one; a whole number; or a decimal with its period marked.
 function formula(record, first) {
   if (record.kind === "whole") return piece(first, number(record.numerator));
   if (record.kind === "decimal") {
     const digits = [number(record.integer)];
     if (record.antiperiod !== "" || record.period !== "") {
-      digits.push(mathNode("mn", "." + record.antiperiod));
+      digits.push(mathNode("mn", record.separator + record.antiperiod));
     }
-    if (record.period !== "") {
-      // A line over the digits, as wide as they are: a stretched accent is not drawn that wide.
-      const period = mathNode("mn", record.period);
-      period.setAttribute("class", "period");
-      digits.push(period);
-    }
+    if (record.period !== "") digits.push(...period(record.period, record.mark));
     return piece(first, ...digits);
   }
   if (record.subtrahend === "") return piece(first, fraction(number(record.numerator), record.denominator));

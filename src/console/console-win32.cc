@@ -22,6 +22,17 @@ bool is_console(int fd) {
 
 class Win32Streams final : public ByteStreams {
  public:
+  // The program writes UTF-8: the console is told so for as long as the program runs, and
+  // given back the code page it had.
+  Win32Streams() {
+    if (output_is_console_) SetConsoleOutputCP(CP_UTF8);
+  }
+  ~Win32Streams() override {
+    if (output_is_console_) SetConsoleOutputCP(code_page_);
+  }
+  Win32Streams(const Win32Streams&) = delete;
+  Win32Streams& operator=(const Win32Streams&) = delete;
+
   // -1 on an error, as POSIX read gives it; the end of a pipe, whose writer has gone, is 0.
   long read(char* buffer, std::size_t size) override {
     const unsigned count = size > INT_MAX ? INT_MAX : static_cast<unsigned>(size);
@@ -51,6 +62,7 @@ class Win32Streams final : public ByteStreams {
 
  private:
   bool output_is_console_ = is_console(1);
+  UINT code_page_ = GetConsoleOutputCP();
 };
 
 class ConsoleKeyboard final : public Keyboard {

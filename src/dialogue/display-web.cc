@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dialogue/display.h"
+#include "dialogue/language.h"
 #include "dialogue/texts.h"
 
 namespace {
@@ -51,18 +52,50 @@ void add_string(std::string& record, std::string_view text) {
   record += '"';
 }
 
-// The page's own texts, as a list of JSON records of a name and a text.
+void add_text(std::string& record, std::string_view name, std::string_view text) {
+  if (record.back() != '[') record += ',';
+  record += "{\"name\":";
+  add_string(record, name);
+  record += ",\"text\":";
+  add_string(record, text);
+  record += '}';
+}
+
+const char* mark_name(PeriodMark mark) {
+  switch (mark) {
+    case PeriodMark::kOverline: break;
+    case PeriodMark::kArc: return "arc";
+    case PeriodMark::kDots: return "dots";
+  }
+  return "overline";
+}
+
+// The page's language and its own texts, as a JSON record: the language's tag and code, every
+// language the page may be switched to, and each text by name. The examples and the keypad's
+// decimal key are written with the language's separator.
 std::string page_texts() {
-  std::string record = "[";
-  for (const texts::PageText& text : texts::kPageTexts) {
-    if (record.size() > 1) record += ',';
-    record += "{\"name\":";
-    add_string(record, text.name);
-    record += ",\"text\":";
-    add_string(record, text.text);
+  const Language& language = current_language();
+  std::string record = "{\"tag\":";
+  add_string(record, language.tag());
+  record += ",\"code\":";
+  add_string(record, language.code);
+  record += ",\"languages\":[";
+  for (const LanguageName& name : language_names()) {
+    if (record.back() != '[') record += ',';
+    record += "{\"code\":";
+    add_string(record, name.code);
+    record += ",\"name\":";
+    add_string(record, name.name);
     record += '}';
   }
-  return record + ']';
+  record += "],\"texts\":[";
+  for (const texts::PageText& text : texts::kPageTexts) add_text(record, text.name, text.text);
+  const std::string separator(1, language.separator);
+  add_text(record, "separator", separator);
+  add_text(record, "example-mixed", "5" + separator + "34(567)");
+  add_text(record, "example-pure", "0" + separator + "(3)");
+  add_text(record, "example-fraction", "7/12");
+  return record + "]}";
 }
 
 // The numbers are digits and a sign, which need no escape in JSON.
@@ -89,6 +122,10 @@ class PageDisplay final : public Display {
       add(record, "integer", formula.integer);
       add(record, "antiperiod", formula.antiperiod);
       add(record, "period", formula.period);
+      if (formula.kind == Formula::Kind::kDecimal) {
+        add(record, "separator", std::string_view(&current_language().separator, 1));
+        add(record, "mark", mark_name(current_language().mark));
+      }
       record += '}';
     }
     record += ']';

@@ -16,8 +16,9 @@ struct Formula {
     kFraction,  ///< `numerator` over `denominator`; with a `subtrahend`, the numerator is
                 ///< `numerator` - `subtrahend`
     kWhole,     ///< `numerator` alone
-    kDecimal,   ///< `integer`, then "." and `antiperiod` unless both it and `period` are empty,
-                ///< then `period` under a bar unless it is empty
+    kDecimal,   ///< `integer`, then the language's separator and `antiperiod` unless both it
+                ///< and `period` are empty, then `period` marked as the language marks it,
+                ///< unless it is empty
   };
   Kind kind = Kind::kFraction;
   std::string_view numerator;

@@ -28,8 +28,9 @@ after(async () => browser.close());
 
 // A new page on frazione.html, with every request but the page's own refused and counted, and
 // every page error and console error kept; `initScript` runs ahead of the page's own scripts.
+// The browser asks for Italian unless `options` says otherwise: Chromium's own is English.
 async function openPage(options = {}, initScript = null) {
-  const context = await browser.newContext(options);
+  const context = await browser.newContext({ locale: "it-IT", ...options });
   if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const problems = [];
@@ -609,7 +610,7 @@ test("a decimal handed over by the program is typeset with a bar over its period
 });
 
 test("a link to a number answers it at once, and the page gives its own links", async () => {
-  const context = await browser.newContext();
+  const context = await browser.newContext({ locale: "it-IT" });
   const page = await context.newPage();
   await page.addInitScript(() => {
     window.copied = [];
@@ -625,7 +626,7 @@ test("a link to a number answers it at once, and the page gives its own links", 
   assert.deepEqual(await page.evaluate(() => window.copied), [
     "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\nFrazione generatrice = (534567-534)/99900 = 534033/99900\n" +
     "Ridotta ai minimi termini = 19779/3700\n\n" + kExplanation534,
-    pageUrl + "#5.34(567)",
+    pageUrl + "?lingua=it#5.34(567)",
   ]);
   // A link opened in the page at its menu answers that number next.
   await page.evaluate(() => { location.hash = "0.%283%29"; });
@@ -675,7 +676,7 @@ test("an example tapped is put in the field", async () => {
 });
 
 test("without scripts the page says so; in print, the transcript alone", async () => {
-  const context = await browser.newContext({ javaScriptEnabled: false });
+  const context = await browser.newContext({ locale: "it-IT", javaScriptEnabled: false });
   const still = await context.newPage();
   await still.goto(pageUrl);
   assert.match(await still.innerText("body"), /attivare\s+JavaScript/);

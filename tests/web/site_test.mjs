@@ -46,6 +46,7 @@ after(() => server.close());
 async function openSite() {
   const profile = mkdtempSync(join(tmpdir(), "frazione-site-"));
   const context = await chromium.launchPersistentContext(profile, {
+    locale: "it-IT",
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     args: ["--no-sandbox"],
   });
