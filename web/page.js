@@ -284,8 +284,9 @@ const page = {
   summarize(text) { this.answerSpoken = text; },
 
   // The page's language and its own texts: each element that names a text in data-text shows
-  // it (a key types it too), each that names one in data-label is labelled with it, and the
-  // examples in a text are the texts its data-examples names.
+  // it, each key that names one in data-key-text shows and types it, each element that names
+  // one in data-label is labelled with it, and the examples in a text are the texts its
+  // data-examples names.
   setTexts({tag, code, languages, texts}) {
     this.language = tag;
     document.documentElement.lang = code;
@@ -295,7 +296,10 @@ const page = {
       for (const element of document.querySelectorAll(`[data-text="${name}"]`)) {
         const examples = (element.dataset.examples ?? "").split(" ").map((example) => pageTexts[example]);
         element.replaceChildren(...textNodes(text, examples));
-        if (element.dataset.key !== undefined) element.dataset.key = text;
+      }
+      for (const key of document.querySelectorAll(`[data-key-text="${name}"]`)) {
+        key.textContent = text;
+        key.dataset.key = text;
       }
       for (const element of document.querySelectorAll(`[data-label="${name}"]`)) {
         element.setAttribute("aria-label", text);

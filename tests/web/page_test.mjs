@@ -590,21 +590,36 @@ test("the explanation is folded under its heading, opens, and is the program's t
   await close();
 });
 
-test("a decimal handed over by the program is typeset with a bar over its period", async () => {
+test("a decimal handed over by the program is typeset with its period marked as the language's books mark it", async () => {
   const { page, problems, close } = await openPage();
-  await page.evaluate(() => {
-    Module.frazionePage.show("7/12 = 0.58(3)");
-    const formula = { numerator: "", subtrahend: "", denominator: "", integer: "", antiperiod: "", period: "" };
-    Module.frazionePage.showFormulas([{ ...formula, kind: "fraction", numerator: "7", denominator: "12" },
-                                      { ...formula, kind: "decimal", integer: "0", antiperiod: "58", period: "3" }]);
-  });
-  const typeset = await page.$eval("#transcript .typeset", (box) => ({
-    fraction: [...box.querySelector("mfrac").children].map((n) => n.textContent),
-    period: box.querySelector(".period").textContent,
-    bar: getComputedStyle(box.querySelector(".period")).textDecorationLine,
-    text: box.textContent,
-  }));
-  assert.deepEqual(typeset, { fraction: ["7", "12"], period: "3", bar: "overline", text: "712=0.583" });
+  // Each mark: the period's digits as set, what is drawn over them, and the formula's text.
+  const marks = [
+    { separator: ".", mark: "overline", period: "3", marked: ["3"], bar: "overline", text: "712=0.583" },
+    { separator: ",", mark: "arc", period: "3", marked: ["3"], bar: "none", text: "712=0,583" },
+    { separator: ".", mark: "dots", period: "3", marked: ["3\u02D9"], bar: "none", text: "712=0.583\u02D9" },
+    { separator: ".", mark: "dots", period: "142857", marked: ["1\u02D9", "7\u02D9"], bar: "none",
+      text: "712=0.581\u02D942857\u02D9" },
+  ];
+  for (const { separator, mark, period, marked, bar, text } of marks) {
+    const typeset = await page.evaluate(({ separator, mark, period }) => {
+      Module.frazionePage.show("7/12 = ...");
+      const formula = { numerator: "", subtrahend: "", denominator: "", integer: "", antiperiod: "", period: "" };
+      Module.frazionePage.showFormulas([{ ...formula, kind: "fraction", numerator: "7", denominator: "12" },
+                                        { ...formula, kind: "decimal", integer: "0", antiperiod: "58", period,
+                                          separator, mark }]);
+      const boxes = document.querySelectorAll("#transcript .typeset");
+      const box = boxes[boxes.length - 1];
+      const line = box.querySelector(".period");
+      return {
+        fraction: [...box.querySelector("mfrac").children].map((n) => n.textContent),
+        marked: line ? [line.textContent] : [...box.querySelectorAll("mover")].map((n) => n.textContent),
+        bar: line ? getComputedStyle(line).textDecorationLine : "none",
+        arc: line ? getComputedStyle(line).borderTopStyle : "none",
+        text: box.textContent,
+      };
+    }, { separator, mark, period });
+    assert.deepEqual(typeset, { fraction: ["7", "12"], marked, bar, arc: mark === "arc" ? "solid" : "none", text }, mark);
+  }
   assert.deepEqual(problems, []);
   await close();
 });
@@ -626,7 +641,7 @@ test("a link to a number answers it at once, and the page gives its own links", 
   assert.deepEqual(await page.evaluate(() => window.copied), [
     "Intero : 5\nAntiperiodo : 34\nPeriodo : 567\n\nFrazione generatrice = (534567-534)/99900 = 534033/99900\n" +
     "Ridotta ai minimi termini = 19779/3700\n\n" + kExplanation534,
-    pageUrl + "?lingua=it#5.34(567)",
+    pageUrl + "?lingua=it_IT#5.34(567)",
   ]);
   // A link opened in the page at its menu answers that number next.
   await page.evaluate(() => { location.hash = "0.%283%29"; });
