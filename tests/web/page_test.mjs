@@ -602,13 +602,13 @@ test("a decimal handed over by the program is typeset with its period marked as 
   ];
   for (const { separator, mark, period, marked, bar, text } of marks) {
     const typeset = await page.evaluate(({ separator, mark, period }) => {
+      for (const old of document.querySelectorAll("#transcript .typeset")) old.remove();
       Module.frazionePage.show("7/12 = ...");
       const formula = { numerator: "", subtrahend: "", denominator: "", integer: "", antiperiod: "", period: "" };
       Module.frazionePage.showFormulas([{ ...formula, kind: "fraction", numerator: "7", denominator: "12" },
                                         { ...formula, kind: "decimal", integer: "0", antiperiod: "58", period,
                                           separator, mark }]);
-      const boxes = document.querySelectorAll("#transcript .typeset");
-      const box = boxes[boxes.length - 1];
+      const box = document.querySelector("#transcript .typeset");
       const line = box.querySelector(".period");
       return {
         fraction: [...box.querySelector("mfrac").children].map((n) => n.textContent),
@@ -730,4 +730,57 @@ test("memory that runs out is said, and the page offers to start again", async (
   assert.match(await transcript(page), /Frazione generatrice = \(9-0\)\/9 = 9\/9\n/);
   assert.deepEqual(problems, []);
   await close();
+});
+
+// The page in the browser's language, or in the link's: its texts, the keypad's decimal key, the
+// numbers and the period's mark; the choice of language reopens the page in another, keeping
+// the link's number; the link copied carries the language.
+test("the page speaks the browser's language or the link's, and its choice keeps the link", async () => {
+  const languages = [
+    { locale: "es-ES", link: "", lang: "es", enter: "Intro", key: ",", decimal: "Número decimal = 7/12 = 0,58(3)", mark: "arc" },
+    { locale: "es-MX", link: "", lang: "es", enter: "Intro", key: ".", decimal: "Número decimal = 7/12 = 0.58(3)", mark: "arc" },
+    { locale: "pt-BR", link: "", lang: "pt", enter: "Enter", key: ",", decimal: "Número decimal = 7/12 = 0,58(3)", mark: "overline" },
+    { locale: "en-GB", link: "", lang: "en", enter: "Enter", key: ".", decimal: "Decimal = 7/12 = 0.58(3)", mark: "dots" },
+    { locale: "en-US", link: "", lang: "en", enter: "Enter", key: ".", decimal: "Decimal = 7/12 = 0.58(3)", mark: "overline" },
+    { locale: "fr-FR", link: "", lang: "it", enter: "Invio", key: ".", decimal: "Numero decimale = 7/12 = 0.58(3)", mark: "overline" },
+    { locale: "en-US", link: "?lingua=pt", lang: "pt", enter: "Enter", key: ",", decimal: "Número decimal = 7/12 = 0,58(3)", mark: "overline" },
+    { locale: "pt-BR", link: "?lingua=it", lang: "it", enter: "Invio", key: ".", decimal: "Numero decimale = 7/12 = 0.58(3)", mark: "overline" },
+  ];
+  for (const { locale, link, lang, enter, key, decimal, mark } of languages) {
+    const context = await browser.newContext({ locale, hasTouch: true });
+    await context.route("**/*", (route) => (route.request().url().startsWith(pageUrl) ? route.continue() : route.abort()));
+    const page = await context.newPage();
+    await page.goto(pageUrl + link + "#7%2F12");
+    await page.waitForSelector("#menu:not([hidden])");
+    const shown = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      chosen: document.getElementById("language").value,
+      enter: document.querySelector('#keypad [data-key="enter"]').textContent,
+      key: document.querySelector("#keypad [data-key-text]").textContent,
+      typed: document.querySelector("#keypad [data-key-text]").dataset.key,
+      decimal: [...document.querySelectorAll("#transcript .line")].map((line) => line.textContent)
+        .find((line) => line.includes("7/12 = ")),
+      mark: document.querySelector("#transcript .typeset mover") ? "dots"
+        : document.querySelector("#transcript .typeset .period").classList[1],
+    }));
+    assert.deepEqual(shown, { lang, chosen: lang, enter, key, typed: key, decimal, mark }, `${locale} ${link}`);
+    await context.close();
+  }
+
+  const context = await browser.newContext({ locale: "en-US" });
+  await context.route("**/*", (route) => (route.request().url().startsWith(pageUrl) ? route.continue() : route.abort()));
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.copied = [];
+    navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
+  });
+  await page.goto(pageUrl + "#0.5");
+  await page.waitForSelector("#menu:not([hidden])");
+  await Promise.all([page.waitForURL(/lingua=es/), page.selectOption("#language", "es")]);
+  await page.waitForSelector("#menu:not([hidden])");
+  assert.equal(new URL(page.url()).hash, "#0.5");
+  assert.match(await transcript(page), /Fracción generatriz = \(5\)\/10\n/);
+  await page.click("#share");
+  assert.deepEqual(await page.evaluate(() => window.copied), [pageUrl + "?lingua=es#0.5"]);
+  await context.close();
 });
