@@ -1,6 +1,9 @@
 // The built program in each language: how the environment and --lingua choose it, what the
 // comma means in it, and whole sessions in it, written out by hand from the rules and the
 // language's catalog.
+//
+// Usage: language_tests [--crlf] PROGRAM [ARGS...]; --crlf takes CR LF line ends on output as
+// line feeds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +18,7 @@
 namespace {
 
 std::vector<std::string> program;
+bool crlf = false;  // the program ends its lines with CR LF, as the Windows build does
 
 RunResult run(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,
               const std::string& input = "") {
@@ -22,7 +26,17 @@ RunResult run(const std::vector<std::string>& environment, const std::vector<std
   command.insert(command.end(), arguments.begin(), arguments.end());
   RunOptions options;
   options.environment = environment;
-  return run_program(command, input, options);
+  RunResult result = run_program(command, input, options);
+  if (crlf) {
+    std::string out;
+    for (std::size_t i = 0; i < result.out.size(); ++i) {
+      if (result.out[i] != '\r' || i + 1 == result.out.size() || result.out[i + 1] != '\n') {
+        out += result.out[i];
+      }
+    }
+    result.out = out;
+  }
+  return result;
 }
 
 // The answer to 7/12 in each language: its component lines, its decimal line and separator.
@@ -82,6 +96,36 @@ TEST(Language, ChosenByTheEnvironmentAndTheCommandLine) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_status, 0);
   }
+}
+
+// Windows has no language variables: the program follows the user's interface language, which
+// wine takes from LC_ALL, with no locale installed. On Linux LC_ALL chooses the same languages, so
+// the table holds for both builds.
+TEST(Language, ChosenByLcAllAsWineGivesItToWindows) {
+  const Choice choices[] = {
+      {"Italian", {"LC_ALL=it_IT.UTF-8"}, {}, kItalian},
+      {"Spanish", {"LC_ALL=es_ES.UTF-8"}, {}, kSpanish},
+      {"Mexico's Spanish", {"LC_ALL=es_MX.UTF-8"}, {}, kSpanishWithPoint},
+      {"Brazil's Portuguese", {"LC_ALL=pt_BR.UTF-8"}, {}, kPortuguese},
+      {"British English", {"LC_ALL=en_GB.UTF-8"}, {}, kEnglish},
+      {"American English", {"LC_ALL=en_US.UTF-8"}, {}, kEnglish},
+      {"a language the program has not", {"LC_ALL=fr_FR.UTF-8"}, {}, kItalian},
+      {"--lingua over it", {"LC_ALL=en_GB.UTF-8"}, {"--lingua=pt"}, kPortuguese},
+  };
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.name);
+    std::vector<std::string> arguments = choice.options;
+    arguments.emplace_back("7/12");
+    const RunResult result = run(choice.environment, arguments);
+    EXPECT_EQ(result.out, choice.answer);
+    EXPECT_EQ(result.exit_status, 0);
+  }
+  const RunResult refused = run({"LC_ALL=en_US.UTF-8"}, {"1,234"});
+  EXPECT_EQ(refused.out,
+            "Integer part : 1,234\nNon-recurring part :  \nRecurring part :  \n\n"
+            "Invalid number: here a comma separates thousands. For decimals use the point, as in "
+            "5.34(567)\n");
+  EXPECT_EQ(refused.exit_status, 1);
 }
 
 TEST(Language, AnUnknownOneIsAWrongCommandLineInTheEnvironmentsLanguage) {
@@ -160,6 +204,11 @@ TEST(Language, EverySessionOfTheTables) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  program.assign(argv + 1, argv + argc);
+  int first = 1;
+  if (first < argc && std::string(argv[first]) == "--crlf") {
+    crlf = true;
+    ++first;
+  }
+  program.assign(argv + first, argv + argc);
   return RUN_ALL_TESTS();
 }
