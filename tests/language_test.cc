@@ -177,6 +177,15 @@ TEST(Language, TheCommaIsRefusedWhereItSeparatesThousands) {
   }
 }
 
+// The decimal that a period of nines equals is worked out, not typed: it too is written with the
+// language's separator.
+TEST(Language, TheDecimalAPeriodOfNinesEqualsHasTheSeparator) {
+  const RunResult result = run({"LANGUAGE=pt"}, {"-s", "0,4(9)"});
+  EXPECT_NE(result.out.find(" 0,4(9) = 0,5, "), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(" = 0,5 = 0,4(9)\n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("0.5"), std::string::npos) << result.out;
+}
+
 TEST(Language, TheCommaAndThePointAreBothReadWhereTheCommaIsTheSeparator) {
   for (const char* language : {"LANGUAGE=es", "LANGUAGE=pt"}) {
     SCOPED_TRACE(language);

@@ -17,7 +17,7 @@ std::string_view shown_value(std::string_view digits) {
 
 // The decimal that integer.antiperiod(9) equals: one unit up in the antiperiod's last place,
 // carried as far as it goes, and then without the zeros at its end.
-std::string one_unit_up(std::string_view integer, std::string_view antiperiod) {
+OneUnitUp one_unit_up(std::string_view integer, std::string_view antiperiod) {
   std::string digits = std::string(integer) + std::string(antiperiod);
   std::size_t place = digits.size();
   while (place > 0 && digits[place - 1] == '9') digits[--place] = '0';
@@ -27,10 +27,9 @@ std::string one_unit_up(std::string_view integer, std::string_view antiperiod) {
     ++digits[place - 1];
   }
   const std::size_t point = digits.size() - antiperiod.size();
-  std::string fraction_digits = digits.substr(point);
-  while (!fraction_digits.empty() && fraction_digits.back() == '0') fraction_digits.pop_back();
-  digits.resize(point);
-  return fraction_digits.empty() ? digits : digits + "." + fraction_digits;
+  OneUnitUp up{digits.substr(0, point), digits.substr(point)};
+  while (!up.decimals.empty() && up.decimals.back() == '0') up.decimals.pop_back();
+  return up;
 }
 
 bool all_nines(std::string_view digits) {

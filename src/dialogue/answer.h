@@ -47,6 +47,12 @@ struct DenominatorFacts {
   bool factored = false;
 };
 
+/// A decimal with no period, as its integer digits and its decimal digits.
+struct OneUnitUp {
+  std::string integer;
+  std::string decimals;
+};
+
 /// What the explanation of a number states besides its fraction: set only when it is
 /// explained.
 struct NumberFacts {
@@ -63,10 +69,11 @@ struct NumberFacts {
   /// Whether it is too long to repeat its digits (`Limits::told_characters`): it is then
   /// explained by how many digits it has, and the fields below are not set.
   bool told_by_counts = false;
-  /// With a period of nines, the decimal it equals, one unit up in the antiperiod's last place,
-  /// as a division gives it (no period, no zeros at its end): "0.5" for 0.4(9), "1" for 0.(9).
-  std::string one_unit_up;
   bool period_of_nines = false;  ///< the period is all nines, however long the number
+  /// With a period of nines, and not told by counts, the decimal it equals, one unit up in the
+  /// antiperiod's last place, as a division gives it (no period, no zeros at its end): 0 and 5
+  /// for 0.4(9), 1 and nothing for 0.(9).
+  std::optional<OneUnitUp> one_unit_up;
   /// The number as the class writes it, when that is shorter than as typed: the shortest
   /// period, begun as early as it can be (0.3(3) is 0.(3), 2.8(28) is 2.(82)). Not set for a
   /// period of nines, which no division gives.

@@ -11,22 +11,22 @@ namespace {
 struct LanguageLine {
   std::string_view code;
   std::string_view name;  // as the language names itself
-  char separator;
-  bool comma_read;
   // The territories that write the decimal point, where the language's others write the comma:
   // there the comma separates thousands.
   std::string_view point_territories;
-  PeriodMark mark;
   std::string_view dot_territories;  // where the period is marked with dots
+  PeriodMark mark;
+  char separator;
+  bool comma_read;
 };
 
 // Italian writes the point, as the program always has, and reads the comma that its books
 // write. The Spanish-speaking territories that write the point are those of CLDR.
 constexpr LanguageLine kLanguages[] = {
-    {"it", "Italiano", '.', true, "", PeriodMark::kOverline, ""},
-    {"es", "Español", ',', true, "419 DO GT HN MX NI PA PE PR SV US", PeriodMark::kArc, ""},
-    {"pt", "Português", ',', true, "", PeriodMark::kOverline, ""},
-    {"en", "English", '.', false, "", PeriodMark::kOverline, "AU GB IE NZ"},
+    {"it", "Italiano", "", "", PeriodMark::kOverline, '.', true},
+    {"es", "Español", "419 DO GT HN MX NI PA PE PR SV US", "", PeriodMark::kArc, ',', true},
+    {"pt", "Português", "", "", PeriodMark::kOverline, ',', true},
+    {"en", "English", "", "AU GB IE NZ", PeriodMark::kOverline, '.', false},
 };
 
 struct Tag {
@@ -96,11 +96,11 @@ std::string Language::tag() const {
   return tag;
 }
 
-std::optional<Language> find_language(std::string_view text) {
-  const Tag tag = read_tag(text);
-  const LanguageLine* line = line_of(tag.language);
+std::optional<Language> find_language(std::string_view tag) {
+  const Tag parts = read_tag(tag);
+  const LanguageLine* line = line_of(parts.language);
   if (line == nullptr) return std::nullopt;
-  return language_of(*line, tag.territory);
+  return language_of(*line, parts.territory);
 }
 
 Language choose_language(const std::vector<std::string>& preferences) {

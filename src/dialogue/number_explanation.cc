@@ -70,7 +70,7 @@ std::string numerator_magnitude(const Fraction& fraction) {
 std::string division_digits(const NumberFacts& facts, std::size_t most, bool& cut) {
   const NumberForm& form = facts.form;
   cut = false;
-  if (!facts.one_unit_up.empty()) return facts.one_unit_up;
+  if (facts.one_unit_up) return notation(facts.one_unit_up->integer, facts.one_unit_up->decimals, "");
   std::string_view antiperiod = form.antiperiod;
   if (form.period.empty()) {
     while (!antiperiod.empty() && antiperiod.back() == '0') antiperiod.remove_suffix(1);
@@ -149,7 +149,9 @@ void add_told(Steps& steps, const Answer& answer) {
       break;
   }
   steps.add(negative ? fill(kHenceWithSign, {x, n, d, signed_x}) : fill(kHence, {x, n, d}));
-  if (!facts.one_unit_up.empty()) steps.add(fill(kPeriodOfNines, {signed_x, sign + facts.one_unit_up}));
+  if (facts.one_unit_up) {
+    steps.add(fill(kPeriodOfNines, {signed_x, sign + notation(facts.one_unit_up->integer, facts.one_unit_up->decimals, "")}));
+  }
 
   std::string check_numerator = sign + n;
   std::string check_denominator = d;
@@ -165,7 +167,7 @@ void add_told(Steps& steps, const Answer& answer) {
   }
   bool cut = false;
   const std::string digits = sign + division_digits(facts, answer.limits.checked_digits, cut);
-  const bool goes_on = !form.period.empty() && facts.one_unit_up.empty();
+  const bool goes_on = !form.period.empty() && !facts.one_unit_up;
   std::string check =
       cut ? fill(kCheckCut, {check_numerator, check_denominator, digits, digits_phrase(p)})
           : fill(kCheck, {check_numerator, check_denominator, goes_on ? digits + std::string(kGoesOn) : digits});
