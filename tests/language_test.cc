@@ -203,8 +203,15 @@ TEST(Language, EverySessionOfTheTables) {
       SCOPED_TRACE(session.name);
       const RunResult result = run(session.environment, session.arguments, session.input);
       EXPECT_EQ(result.out, session.output);
-      EXPECT_EQ(result.err, "");
       EXPECT_EQ(result.exit_status, session.exit_status);
+      // Only a wrong command line says something there, in one line (its words are tested on
+      // their own).
+      if (session.exit_status == 2) {
+        EXPECT_EQ(result.err.rfind("frazione: ", 0), 0U) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+      } else {
+        EXPECT_EQ(result.err, "");
+      }
     }
   }
 }
