@@ -47,9 +47,9 @@ const std::string kSpanish =
 const std::string kSpanishWithPoint =
     "Parte entera: 0\nAnteperíodo: 58\nPeríodo: 3\n\nNúmero decimal = 7/12 = 0.58(3)\n";
 const std::string kPortuguese =
-    "Parte inteira : 0\nAntiperíodo : 58\nPeríodo : 3\n\nNúmero decimal = 7/12 = 0,58(3)\n";
+    "Parte inteira: 0\nAntiperíodo: 58\nPeríodo: 3\n\nNúmero decimal = 7/12 = 0,58(3)\n";
 const std::string kEnglish =
-    "Integer part : 0\nNon-recurring part : 58\nRecurring part : 3\n\nDecimal = 7/12 = 0.58(3)\n";
+    "Integer part: 0\nNon-recurring part: 58\nRecurring part: 3\n\nDecimal = 7/12 = 0.58(3)\n";
 
 struct Choice {
   const char* name;
@@ -122,7 +122,7 @@ TEST(Language, ChosenByLcAllAsWineGivesItToWindows) {
   }
   const RunResult refused = run({"LC_ALL=en_US.UTF-8"}, {"1,234"});
   EXPECT_EQ(refused.out,
-            "Integer part : 1,234\nNon-recurring part :  \nRecurring part :  \n\n"
+            "Integer part: 1,234\nNon-recurring part:  \nRecurring part:  \n\n"
             "Invalid number: here a comma separates thousands. For decimals use the point, as in "
             "5.34(567)\n");
   EXPECT_EQ(refused.exit_status, 1);
@@ -161,11 +161,11 @@ TEST(Language, TheCommaIsRefusedWhereItSeparatesThousands) {
   };
   const Refusal refusals[] = {
       {{"LANGUAGE=en"}, "1,234",
-       "Integer part : 1,234\nNon-recurring part :  \nRecurring part :  " + english_notice},
+       "Integer part: 1,234\nNon-recurring part:  \nRecurring part:  " + english_notice},
       {{"LANGUAGE=en"}, "0,5833...",
-       "Integer part : 0\nNon-recurring part : ..\nRecurring part :  " + english_notice},
+       "Integer part: 0\nNon-recurring part: ..\nRecurring part:  " + english_notice},
       {{"LANGUAGE=en"}, "1,234.5",
-       "Integer part : 1,234\nNon-recurring part : 5\nRecurring part :  " + english_notice},
+       "Integer part: 1,234\nNon-recurring part: 5\nRecurring part:  " + english_notice},
       {{"LANG=es_MX.UTF-8"}, "0,(3)",
        "Parte entera: 0\nAnteperíodo: \nPeríodo: 3" + spanish_notice},
   };

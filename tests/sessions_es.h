@@ -204,8 +204,8 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "período.\n"
      "Numerador: 245 - 2 = 243.\n"
      "Denominador: 99, es decir, un 9 por cada una de las 2 cifras del período.\n"
-     "Esto es así porque 2,(45) x 100 = 245,(45) tiene el mismo período que 2,(45); al restar, el período se "
-     "anula: 2,(45) x (100 - 1) = 245 - 2, es decir, 2,(45) x 99 = 243.\n"
+     "Esto es así porque 2,(45) · 100 = 245,(45) tiene el mismo período que 2,(45); al restar, el período se "
+     "anula: 2,(45) · (100 - 1) = 245 - 2, es decir, 2,(45) · 99 = 243.\n"
      "Por tanto, 2,(45) = 243/99.\n"
      "Comprobación: 243 : 99 = 2,4545... = 2,(45)\n"},
     {"es: -rs, a mixed periodic number",
@@ -224,13 +224,13 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "Numerador: 534567 - 534 = 534033.\n"
      "Denominador: 99900, es decir, un 9 por cada una de las 3 cifras del período, seguidos de un "
      "0 por cada una de las 2 cifras del anteperíodo.\n"
-     "Esto es así porque 5,34(567) x 100000 = 534567,(567) y 5,34(567) x 100 = 534,(567) tienen el mismo "
-     "período; al restar, el período se anula: 5,34(567) x (100000 - 100) = 534567 - 534, es "
-     "decir, 5,34(567) x 99900 = 534033.\n"
+     "Esto es así porque 5,34(567) · 100000 = 534567,(567) y 5,34(567) · 100 = 534,(567) tienen el mismo "
+     "período; al restar, el período se anula: 5,34(567) · (100000 - 100) = 534567 - 534, es "
+     "decir, 5,34(567) · 99900 = 534033.\n"
      "Por tanto, 5,34(567) = 534033/99900.\n"
      "Simplificación: m.c.d.(534033, 99900) = 27; 534033 : 27 = 19779 y 99900 : 27 = 3700, así "
      "que 534033/99900 = 19779/3700.\n"
-     "3700 = 2^2 x 5^2 x 37: contiene los factores 2 y 5, y también un factor distinto de 2 y de "
+     "3700 = 2^2 · 5^2 · 37: contiene los factores 2 y 5, y también un factor distinto de 2 y de "
      "5, así que 19779/3700 genera un número decimal periódico mixto.\n"
      "Comprobación: 19779 : 3700 = 5,34567567... = 5,34(567)\n"},
     // One digit of period and of antiperiod: the singular phrases, "seguido de".
@@ -249,8 +249,8 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "Numerador: 49 - 4 = 45.\n"
      "Denominador: 90, es decir, un 9 por la única cifra del período, seguido de un 0 por la "
      "única cifra del anteperíodo.\n"
-     "Esto es así porque 0,4(9) x 100 = 49,(9) y 0,4(9) x 10 = 4,(9) tienen el mismo período; al restar, el "
-     "período se anula: 0,4(9) x (100 - 10) = 49 - 4, es decir, 0,4(9) x 90 = 45.\n"
+     "Esto es así porque 0,4(9) · 100 = 49,(9) y 0,4(9) · 10 = 4,(9) tienen el mismo período; al restar, el "
+     "período se anula: 0,4(9) · (100 - 10) = 49 - 4, es decir, 0,4(9) · 90 = 45.\n"
      "Por tanto, 0,4(9) = 45/90.\n"
      "Atención: ninguna división da un período formado solo por nueves; de hecho, 0,4(9) = 0,5, "
      "el número que se obtiene quitando el período y sumando 1 a la última cifra que queda.\n"
@@ -268,8 +268,8 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "período.\n"
      "Numerador: 9 - 0 = 9.\n"
      "Denominador: 9, es decir, un 9 por la única cifra del período.\n"
-     "Esto es así porque 0,(9) x 10 = 9,(9) tiene el mismo período que 0,(9); al restar, el período se anula: "
-     "0,(9) x (10 - 1) = 9 - 0, es decir, 0,(9) x 9 = 9.\n"
+     "Esto es así porque 0,(9) · 10 = 9,(9) tiene el mismo período que 0,(9); al restar, el período se anula: "
+     "0,(9) · (10 - 1) = 9 - 0, es decir, 0,(9) · 9 = 9.\n"
      "Por tanto, 0,(9) = 9/9.\n"
      "Atención: ninguna división da un período formado solo por nueves; de hecho, 0,(9) = 1, el "
      "número que se obtiene quitando el período y sumando 1 a la última cifra que queda.\n"
@@ -296,8 +296,8 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "Numerador: 33 - 3 = 30.\n"
      "Denominador: 90, es decir, un 9 por la única cifra del período, seguido de un 0 por la "
      "única cifra del anteperíodo.\n"
-     "Esto es así porque 0,3(3) x 100 = 33,(3) y 0,3(3) x 10 = 3,(3) tienen el mismo período; al "
-     "restar, el período se anula: 0,3(3) x (100 - 10) = 33 - 3, es decir, 0,3(3) x 90 = 30.\n"
+     "Esto es así porque 0,3(3) · 100 = 33,(3) y 0,3(3) · 10 = 3,(3) tienen el mismo período; al "
+     "restar, el período se anula: 0,3(3) · (100 - 10) = 33 - 3, es decir, 0,3(3) · 90 = 30.\n"
      "Por tanto, 0,3(3) = 30/90 y, con el signo, -0,3(3) = -30/90.\n"
      "Simplificación: m.c.d.(30, 90) = 30; 30 : 30 = 1 y 90 : 30 = 3, así que -30/90 = -1/3.\n"
      "3 es un número primo: no contiene ni el factor 2 ni el factor 5, así que 1/3 genera un "
@@ -316,7 +316,7 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "denominador un 1 seguido de tantos ceros como cifras decimales tiene el número.\n"
      "Numerador: 250.\n"
      "Denominador: 100, es decir, un 1 seguido de un 0 por cada una de las 2 cifras decimales.\n"
-     "En efecto, 2,50 x 100 = 250.\n"
+     "En efecto, 2,50 · 100 = 250.\n"
      "Por tanto, 2,50 = 250/100.\n"
      "Comprobación: 250 : 100 = 2,5 = 2,50\n"},
     {"es: -rs, a terminating number reduced",
@@ -331,7 +331,7 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "denominador un 1 seguido de tantos ceros como cifras decimales tiene el número.\n"
      "Numerador: 125.\n"
      "Denominador: 1000, es decir, un 1 seguido de un 0 por cada una de las 3 cifras decimales.\n"
-     "En efecto, 0,125 x 1000 = 125.\n"
+     "En efecto, 0,125 · 1000 = 125.\n"
      "Por tanto, 0,125 = 125/1000.\n"
      "Simplificación: m.c.d.(125, 1000) = 125; 125 : 125 = 1 y 1000 : 125 = 8, así que "
      "125/1000 = 1/8.\n"
@@ -345,7 +345,7 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "Parte entera: 0\nAnteperíodo: 58\nPeríodo: 3\n\n"
      "Número decimal = 7/12 = 0,58(3)\n\n"
      "Simplificación: m.c.d.(7, 12) = 1, así que 7/12 ya es irreducible.\n"
-     "12 = 2^2 x 3: contiene el factor 2 y también un factor distinto de 2 y de 5, así que 7/12 "
+     "12 = 2^2 · 3: contiene el factor 2 y también un factor distinto de 2 y de 5, así que 7/12 "
      "genera un número decimal periódico mixto.\n"
      "El anteperíodo tiene tantas cifras como indica el exponente de 2, es decir, 2.\n"
      "En la división entre 12, el resto nunca es 0, porque 12 tiene factores distintos de 2 y de 5; "
@@ -393,7 +393,7 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "3.\n"
      "12/4 es una fracción aparente: 12 : 4 = 3, un número entero.\n"
      "Con el signo: -12/4 = -3\n"
-     "Comprobación: -3 x 4 = -12\n"},
+     "Comprobación: -3 · 4 = -12\n"},
 
     // The notices: a malformed number, and the comma where it separates thousands.
     {"es: a malformed number",

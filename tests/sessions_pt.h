@@ -30,16 +30,16 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "5,34(567)\n 7/12\nq",
      sessions_pt::kStart +
          "\n"
-         "Parte inteira : 5\n"
-         "Antiperíodo : 34\n"
-         "Período : 567\n"
+         "Parte inteira: 5\n"
+         "Antiperíodo: 34\n"
+         "Período: 567\n"
          "\n"
          "Fração geratriz = (534567-534)/99900 = 534033/99900" +
          sessions_pt::kMenu + sessions_pt::kStart +
          "\n"
-         "Parte inteira : 0\n"
-         "Antiperíodo : 58\n"
-         "Período : 3\n"
+         "Parte inteira: 0\n"
+         "Antiperíodo: 58\n"
+         "Período: 3\n"
          "\n"
          "Número decimal = 7/12 = 0,58(3)" +
          sessions_pt::kMenu},
@@ -50,16 +50,16 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "\n 0,(3)\n ",
      sessions_pt::kStart +
          "\n"
-         "Parte inteira : 0\n"
-         "Antiperíodo :  \n"
-         "Período :  \n"
+         "Parte inteira: 0\n"
+         "Antiperíodo:  \n"
+         "Período:  \n"
          "\n"
          "Fração geratriz = (0)/1" +
          sessions_pt::kMenu + sessions_pt::kStart +
          "\n"
-         "Parte inteira : 0\n"
-         "Antiperíodo : \n"
-         "Período : 3\n"
+         "Parte inteira: 0\n"
+         "Antiperíodo: \n"
+         "Período: 3\n"
          "\n"
          "Fração geratriz = (3-0)/9 = 3/9" +
          sessions_pt::kMenu + sessions_pt::kStart + "\n"},
@@ -71,9 +71,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "1,2(3)\nx",
      sessions_pt::kStart +
          "\n"
-         "Parte inteira : 1\n"
-         "Antiperíodo : 2\n"
-         "Período : 3\n"
+         "Parte inteira: 1\n"
+         "Antiperíodo: 2\n"
+         "Período: 3\n"
          "\n"
          "Fração geratriz = (123-12)/90 = 111/90\n"
          "Fração irredutível = 37/30" +
@@ -84,126 +84,126 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"0,(3)", "2,(03)", ",(3)"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : \n"
-     "Período : 3\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: \n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (3-0)/9 = 3/9\n"
      "\n"
-     "Parte inteira : 2\n"
-     "Antiperíodo : \n"
-     "Período : 03\n"
+     "Parte inteira: 2\n"
+     "Antiperíodo: \n"
+     "Período: 03\n"
      "\n"
      "Fração geratriz = (203-2)/99 = 201/99\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo : \n"
-     "Período : 3\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: \n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (3-0)/9 = 3/9\n"},
     {"pt: mixed periodic numbers",
      {"LC_ALL=pt_BR.UTF-8"},
      {"1,2(3)", "5,34(567)", "0,0(3)"},
      "",
-     "Parte inteira : 1\n"
-     "Antiperíodo : 2\n"
-     "Período : 3\n"
+     "Parte inteira: 1\n"
+     "Antiperíodo: 2\n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (123-12)/90 = 111/90\n"
      "\n"
-     "Parte inteira : 5\n"
-     "Antiperíodo : 34\n"
-     "Período : 567\n"
+     "Parte inteira: 5\n"
+     "Antiperíodo: 34\n"
+     "Período: 567\n"
      "\n"
      "Fração geratriz = (534567-534)/99900 = 534033/99900\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo : 0\n"
-     "Período : 3\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 0\n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (3-0)/90 = 3/90\n"},
     {"pt: terminating numbers, with and without an integer part, and leading zeros",
      {"LANGUAGE=pt"},
      {"1,25", ",5", "05,30", "007,25"},
      "",
-     "Parte inteira : 1\n"
-     "Antiperíodo : 25\n"
-     "Período :  \n"
+     "Parte inteira: 1\n"
+     "Antiperíodo: 25\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (125)/100\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo : 5\n"
-     "Período :  \n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 5\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (5)/10\n"
      "\n"
-     "Parte inteira : 05\n"
-     "Antiperíodo : 30\n"
-     "Período :  \n"
+     "Parte inteira: 05\n"
+     "Antiperíodo: 30\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (530)/100\n"
      "\n"
-     "Parte inteira : 007\n"
-     "Antiperíodo : 25\n"
-     "Período :  \n"
+     "Parte inteira: 007\n"
+     "Antiperíodo: 25\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (725)/100\n"},
     {"pt: integers",
      {"LANGUAGE=pt"},
      {"5", "5,", "0"},
      "",
-     "Parte inteira : 5\n"
-     "Antiperíodo :  \n"
-     "Período :  \n"
+     "Parte inteira: 5\n"
+     "Antiperíodo:  \n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (5)/1\n"
      "\n"
-     "Parte inteira : 5\n"
-     "Antiperíodo : \n"
-     "Período :  \n"
+     "Parte inteira: 5\n"
+     "Antiperíodo: \n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (5)/1\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo :  \n"
-     "Período :  \n"
+     "Parte inteira: 0\n"
+     "Antiperíodo:  \n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (0)/1\n"},
     {"pt: negative numbers",
      {"LANGUAGE=pt"},
      {"-5,(3)", "-5,3", "-0,(3)"},
      "",
-     "Parte inteira : -5\n"
-     "Antiperíodo : \n"
-     "Período : 3\n"
+     "Parte inteira: -5\n"
+     "Antiperíodo: \n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (-53--5)/9 = -48/9\n"
      "\n"
-     "Parte inteira : -5\n"
-     "Antiperíodo : 3\n"
-     "Período :  \n"
+     "Parte inteira: -5\n"
+     "Antiperíodo: 3\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (-53)/10\n"
      "\n"
-     "Parte inteira : -0\n"
-     "Antiperíodo : \n"
-     "Período : 3\n"
+     "Parte inteira: -0\n"
+     "Antiperíodo: \n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (-3-0)/9 = -3/9\n"},
     {"pt: periods of nines",
      {"LANGUAGE=pt"},
      {"0,(9)", "0,1(9)"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : \n"
-     "Período : 9\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: \n"
+     "Período: 9\n"
      "\n"
      "Fração geratriz = (9-0)/9 = 9/9\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo : 1\n"
-     "Período : 9\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 1\n"
+     "Período: 9\n"
      "\n"
      "Fração geratriz = (19-1)/90 = 18/90\n"},
 
@@ -212,42 +212,42 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"3/8", "1/3", "19779/3700", "-7/12", "6/3"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : 375\n"
-     "Período :  \n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 375\n"
+     "Período:  \n"
      "\n"
      "Número decimal = 3/8 = 0,375\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo : \n"
-     "Período : 3\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: \n"
+     "Período: 3\n"
      "\n"
      "Número decimal = 1/3 = 0,(3)\n"
      "\n"
-     "Parte inteira : 5\n"
-     "Antiperíodo : 34\n"
-     "Período : 567\n"
+     "Parte inteira: 5\n"
+     "Antiperíodo: 34\n"
+     "Período: 567\n"
      "\n"
      "Número decimal = 19779/3700 = 5,34(567)\n"
      "\n"
-     "Parte inteira : -0\n"
-     "Antiperíodo : 58\n"
-     "Período : 3\n"
+     "Parte inteira: -0\n"
+     "Antiperíodo: 58\n"
+     "Período: 3\n"
      "\n"
      "Número decimal = -7/12 = -0,58(3)\n"
      "\n"
-     "Parte inteira : 2\n"
-     "Antiperíodo :  \n"
-     "Período :  \n"
+     "Parte inteira: 2\n"
+     "Antiperíodo:  \n"
+     "Período:  \n"
      "\n"
      "Número decimal = 6/3 = 2\n"},
     {"pt: a zero denominator",
      {"LANGUAGE=pt"},
      {"5/0"},
      "",
-     "Parte inteira : 5/0\n"
-     "Antiperíodo :  \n"
-     "Período :  \n"
+     "Parte inteira: 5/0\n"
+     "Antiperíodo:  \n"
+     "Período:  \n"
      "\n"
      "Fração inválida: o denominador é 0, e não se pode dividir por 0\n",
      1},
@@ -257,37 +257,37 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-r", "0,1(6)", "-0,5", "0,(9)", "7/12", "6/3"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : 1\n"
-     "Período : 6\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 1\n"
+     "Período: 6\n"
      "\n"
      "Fração geratriz = (16-1)/90 = 15/90\n"
      "Fração irredutível = 1/6\n"
      "\n"
-     "Parte inteira : -0\n"
-     "Antiperíodo : 5\n"
-     "Período :  \n"
+     "Parte inteira: -0\n"
+     "Antiperíodo: 5\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (-5)/10\n"
      "Fração irredutível = -1/2\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo : \n"
-     "Período : 9\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: \n"
+     "Período: 9\n"
      "\n"
      "Fração geratriz = (9-0)/9 = 9/9\n"
      "Fração irredutível = 1\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo : 58\n"
-     "Período : 3\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 58\n"
+     "Período: 3\n"
      "\n"
      "Número decimal = 7/12 = 0,58(3)\n"
      "Fração irredutível = 7/12\n"
      "\n"
-     "Parte inteira : 2\n"
-     "Antiperíodo :  \n"
-     "Período :  \n"
+     "Parte inteira: 2\n"
+     "Antiperíodo:  \n"
+     "Período:  \n"
      "\n"
      "Número decimal = 6/3 = 2\n"
      "Fração irredutível = 2\n"},
@@ -297,9 +297,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-s", "2,(03)"},
      "",
-     "Parte inteira : 2\n"
-     "Antiperíodo : \n"
-     "Período : 03\n"
+     "Parte inteira: 2\n"
+     "Antiperíodo: \n"
+     "Período: 03\n"
      "\n"
      "Fração geratriz = (203-2)/99 = 201/99\n"
      "\n"
@@ -308,17 +308,17 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "parte inteira, e como denominador tantos noves quantos são os algarismos do período.\n"
      "Numerador: 203 - 2 = 201.\n"
      "Denominador: 99, ou seja, um 9 para cada um dos 2 algarismos do período.\n"
-     "Por quê? Porque 2,(03) x 100 = 203,(03) tem o mesmo período que 2,(03); na subtração, o "
-     "período se cancela: 2,(03) x (100 - 1) = 203 - 2, ou seja, 2,(03) x 99 = 201.\n"
+     "Por quê? Porque 2,(03) · 100 = 203,(03) tem o mesmo período que 2,(03); na subtração, o "
+     "período se cancela: 2,(03) · (100 - 1) = 203 - 2, ou seja, 2,(03) · 99 = 201.\n"
      "Portanto, 2,(03) = 201/99.\n"
      "Verificação: 201 : 99 = 2,0303... = 2,(03)\n"},
     {"pt: -rs, a mixed periodic number",
      {"LANGUAGE=pt"},
      {"-rs", "5,34(567)"},
      "",
-     "Parte inteira : 5\n"
-     "Antiperíodo : 34\n"
-     "Período : 567\n"
+     "Parte inteira: 5\n"
+     "Antiperíodo: 34\n"
+     "Período: 567\n"
      "\n"
      "Fração geratriz = (534567-534)/99900 = 534033/99900\n"
      "Fração irredutível = 19779/3700\n"
@@ -332,22 +332,22 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "Numerador: 534567 - 534 = 534033.\n"
      "Denominador: 99900, ou seja, um 9 para cada um dos 3 algarismos do período, seguidos de um 0 "
      "para cada um dos 2 algarismos do antiperíodo.\n"
-     "Por quê? Porque 5,34(567) x 100000 = 534567,(567) e 5,34(567) x 100 = 534,(567) têm o mesmo "
-     "período; na subtração, o período se cancela: 5,34(567) x (100000 - 100) = 534567 - 534, ou "
-     "seja, 5,34(567) x 99900 = 534033.\n"
+     "Por quê? Porque 5,34(567) · 100000 = 534567,(567) e 5,34(567) · 100 = 534,(567) têm o mesmo "
+     "período; na subtração, o período se cancela: 5,34(567) · (100000 - 100) = 534567 - 534, ou "
+     "seja, 5,34(567) · 99900 = 534033.\n"
      "Portanto, 5,34(567) = 534033/99900.\n"
      "Simplificação: mdc(534033, 99900) = 27; dividindo, 534033 : 27 = 19779 e 99900 : 27 = 3700, "
      "portanto 534033/99900 = 19779/3700.\n"
-     "3700 = 2^2 x 5^2 x 37: contém os fatores 2 e 5 e também um fator diferente de 2 e de 5, "
+     "3700 = 2^2 · 5^2 · 37: contém os fatores 2 e 5 e também um fator diferente de 2 e de 5, "
      "portanto 19779/3700 gera uma dízima periódica composta.\n"
      "Verificação: 19779 : 3700 = 5,34567567... = 5,34(567)\n"},
     {"pt: -rs, a terminating number",
      {"LANGUAGE=pt"},
      {"-rs", "2,5"},
      "",
-     "Parte inteira : 2\n"
-     "Antiperíodo : 5\n"
-     "Período :  \n"
+     "Parte inteira: 2\n"
+     "Antiperíodo: 5\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (25)/10\n"
      "Fração irredutível = 5/2\n"
@@ -357,7 +357,7 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "seguido de tantos zeros quantos são os algarismos depois da vírgula.\n"
      "Numerador: 25.\n"
      "Denominador: 10, ou seja, 1 seguido de um 0 para o único algarismo depois da vírgula.\n"
-     "De fato, 2,5 x 10 = 25.\n"
+     "De fato, 2,5 · 10 = 25.\n"
      "Portanto, 2,5 = 25/10.\n"
      "Simplificação: mdc(25, 10) = 5; dividindo, 25 : 5 = 5 e 10 : 5 = 2, portanto 25/10 = 5/2.\n"
      "2 é um número primo: contém só o fator 2, portanto 5/2 gera um decimal exato.\n"
@@ -366,9 +366,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-s", "-0,25"},
      "",
-     "Parte inteira : -0\n"
-     "Antiperíodo : 25\n"
-     "Período :  \n"
+     "Parte inteira: -0\n"
+     "Antiperíodo: 25\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (-25)/100\n"
      "\n"
@@ -380,7 +380,7 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "Numerador: 25.\n"
      "Denominador: 100, ou seja, 1 seguido de um 0 para cada um dos 2 algarismos depois da "
      "vírgula.\n"
-     "De fato, 0,25 x 100 = 25.\n"
+     "De fato, 0,25 · 100 = 25.\n"
      "Portanto, 0,25 = 25/100 e, com o sinal, -0,25 = -25/100.\n"
      "Verificação: -25 : 100 = -0,25\n"},
     // A period of nines: the decimal it equals is written with the comma too.
@@ -388,9 +388,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-rs", "0,(9)"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : \n"
-     "Período : 9\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: \n"
+     "Período: 9\n"
      "\n"
      "Fração geratriz = (9-0)/9 = 9/9\n"
      "Fração irredutível = 1\n"
@@ -400,8 +400,8 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "parte inteira, e como denominador tantos noves quantos são os algarismos do período.\n"
      "Numerador: 9 - 0 = 9.\n"
      "Denominador: 9, ou seja, um 9 para o único algarismo do período.\n"
-     "Por quê? Porque 0,(9) x 10 = 9,(9) tem o mesmo período que 0,(9); na subtração, o período se "
-     "cancela: 0,(9) x (10 - 1) = 9 - 0, ou seja, 0,(9) x 9 = 9.\n"
+     "Por quê? Porque 0,(9) · 10 = 9,(9) tem o mesmo período que 0,(9); na subtração, o período se "
+     "cancela: 0,(9) · (10 - 1) = 9 - 0, ou seja, 0,(9) · 9 = 9.\n"
      "Portanto, 0,(9) = 9/9.\n"
      "Atenção: nenhuma divisão dá um período formado só por noves; de fato, 0,(9) = 1, o número "
      "que se obtém tirando o período e aumentando em 1 o último algarismo que sobrou.\n"
@@ -411,9 +411,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-s", "0,1(9)"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : 1\n"
-     "Período : 9\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 1\n"
+     "Período: 9\n"
      "\n"
      "Fração geratriz = (19-1)/90 = 18/90\n"
      "\n"
@@ -426,8 +426,8 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "Numerador: 19 - 1 = 18.\n"
      "Denominador: 90, ou seja, um 9 para o único algarismo do período, seguido de um 0 para o "
      "único algarismo do antiperíodo.\n"
-     "Por quê? Porque 0,1(9) x 100 = 19,(9) e 0,1(9) x 10 = 1,(9) têm o mesmo período; na "
-     "subtração, o período se cancela: 0,1(9) x (100 - 10) = 19 - 1, ou seja, 0,1(9) x 90 = 18.\n"
+     "Por quê? Porque 0,1(9) · 100 = 19,(9) e 0,1(9) · 10 = 1,(9) têm o mesmo período; na "
+     "subtração, o período se cancela: 0,1(9) · (100 - 10) = 19 - 1, ou seja, 0,1(9) · 90 = 18.\n"
      "Portanto, 0,1(9) = 18/90.\n"
      "Atenção: nenhuma divisão dá um período formado só por noves; de fato, 0,1(9) = 0,2, o "
      "número que se obtém tirando o período e aumentando em 1 o último algarismo que sobrou.\n"
@@ -438,9 +438,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-s", "0,3(33)"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : 3\n"
-     "Período : 33\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 3\n"
+     "Período: 33\n"
      "\n"
      "Fração geratriz = (333-3)/990 = 330/990\n"
      "\n"
@@ -456,8 +456,8 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "Numerador: 333 - 3 = 330.\n"
      "Denominador: 990, ou seja, um 9 para cada um dos 2 algarismos do período, seguidos de um 0 "
      "para o único algarismo do antiperíodo.\n"
-     "Por quê? Porque 0,3(33) x 1000 = 333,(33) e 0,3(33) x 10 = 3,(33) têm o mesmo período; na "
-     "subtração, o período se cancela: 0,3(33) x (1000 - 10) = 333 - 3, ou seja, 0,3(33) x 990 = "
+     "Por quê? Porque 0,3(33) · 1000 = 333,(33) e 0,3(33) · 10 = 3,(33) têm o mesmo período; na "
+     "subtração, o período se cancela: 0,3(33) · (1000 - 10) = 333 - 3, ou seja, 0,3(33) · 990 = "
      "330.\n"
      "Portanto, 0,3(33) = 330/990.\n"
      "Verificação: 330 : 990 = 0,33333... = 0,3(33)\n"},
@@ -467,14 +467,14 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-s", "7/12"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : 58\n"
-     "Período : 3\n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 58\n"
+     "Período: 3\n"
      "\n"
      "Número decimal = 7/12 = 0,58(3)\n"
      "\n"
      "Simplificação: mdc(7, 12) = 1, portanto 7/12 já é irredutível.\n"
-     "12 = 2^2 x 3: contém o fator 2 e também um fator diferente de 2 e de 5, portanto 7/12 gera "
+     "12 = 2^2 · 3: contém o fator 2 e também um fator diferente de 2 e de 5, portanto 7/12 gera "
      "uma dízima periódica composta.\n"
      "O número de algarismos do antiperíodo é o expoente de 2, ou seja, 2.\n"
      "Na divisão por 12, o resto nunca é 0, porque 12 tem fatores diferentes de 2 e de 5; os "
@@ -487,9 +487,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-rs", "6/8"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : 75\n"
-     "Período :  \n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 75\n"
+     "Período:  \n"
      "\n"
      "Número decimal = 6/8 = 0,75\n"
      "Fração irredutível = 3/4\n"
@@ -504,9 +504,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-s", "4/3"},
      "",
-     "Parte inteira : 1\n"
-     "Antiperíodo : \n"
-     "Período : 3\n"
+     "Parte inteira: 1\n"
+     "Antiperíodo: \n"
+     "Período: 3\n"
      "\n"
      "Número decimal = 4/3 = 1,(3)\n"
      "\n"
@@ -524,23 +524,23 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"-s", "6/3"},
      "",
-     "Parte inteira : 2\n"
-     "Antiperíodo :  \n"
-     "Período :  \n"
+     "Parte inteira: 2\n"
+     "Antiperíodo:  \n"
+     "Período:  \n"
      "\n"
      "Número decimal = 6/3 = 2\n"
      "\n"
      "Simplificação: mdc(6, 3) = 3; dividindo, 6 : 3 = 2 e 3 : 3 = 1, portanto 6/3 = 2/1, ou seja, 2.\n"
      "6/3 é uma fração aparente: 6 : 3 = 2, um número inteiro.\n"
-     "Verificação: 2 x 3 = 6\n"},
+     "Verificação: 2 · 3 = 6\n"},
 
     {"pt: -s, a negative fraction",
      {"LANGUAGE=pt"},
      {"-s", "-1/4"},
      "",
-     "Parte inteira : -0\n"
-     "Antiperíodo : 25\n"
-     "Período :  \n"
+     "Parte inteira: -0\n"
+     "Antiperíodo: 25\n"
+     "Período:  \n"
      "\n"
      "Número decimal = -1/4 = -0,25\n"
      "\n"
@@ -558,24 +558,24 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"1,2(3)", "1.2(3)"},
      "",
-     "Parte inteira : 1\n"
-     "Antiperíodo : 2\n"
-     "Período : 3\n"
+     "Parte inteira: 1\n"
+     "Antiperíodo: 2\n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (123-12)/90 = 111/90\n"
      "\n"
-     "Parte inteira : 1\n"
-     "Antiperíodo : 2\n"
-     "Período : 3\n"
+     "Parte inteira: 1\n"
+     "Antiperíodo: 2\n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (123-12)/90 = 111/90\n"},
     {"pt: -s, a number typed with the point is explained with the comma",
      {"LANGUAGE=pt"},
      {"-s", "1.5"},
      "",
-     "Parte inteira : 1\n"
-     "Antiperíodo : 5\n"
-     "Período :  \n"
+     "Parte inteira: 1\n"
+     "Antiperíodo: 5\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (15)/10\n"
      "\n"
@@ -584,7 +584,7 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "seguido de tantos zeros quantos são os algarismos depois da vírgula.\n"
      "Numerador: 15.\n"
      "Denominador: 10, ou seja, 1 seguido de um 0 para o único algarismo depois da vírgula.\n"
-     "De fato, 1,5 x 10 = 15.\n"
+     "De fato, 1,5 · 10 = 15.\n"
      "Portanto, 1,5 = 15/10.\n"
      "Verificação: 15 : 10 = 1,5\n"},
 
@@ -593,23 +593,23 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANGUAGE=pt"},
      {"5,3,4", "1e5", "a5,3"},
      "",
-     "Parte inteira : 5\n"
-     "Antiperíodo : 3,4\n"
-     "Período :  \n"
+     "Parte inteira: 5\n"
+     "Antiperíodo: 3,4\n"
+     "Período:  \n"
      "\n" +
          sessions_pt::kInvalid +
          "\n"
          "\n"
-         "Parte inteira : 1e5\n"
-         "Antiperíodo :  \n"
-         "Período :  \n"
+         "Parte inteira: 1e5\n"
+         "Antiperíodo:  \n"
+         "Período:  \n"
          "\n" +
          sessions_pt::kInvalid +
          "\n"
          "\n"
-         "Parte inteira : 0\n"
-         "Antiperíodo : 3\n"
-         "Período :  \n"
+         "Parte inteira: 0\n"
+         "Antiperíodo: 3\n"
+         "Período:  \n"
          "\n" +
          sessions_pt::kInvalid + "\n",
      1},
@@ -618,15 +618,15 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"1,24333...", "0,3..."},
      "",
      "Lido como 1,24(3): se o período for outro, escreva-o entre parênteses.\n"
-     "Parte inteira : 1\n"
-     "Antiperíodo : 24\n"
-     "Período : 3\n"
+     "Parte inteira: 1\n"
+     "Antiperíodo: 24\n"
+     "Período: 3\n"
      "\n"
      "Fração geratriz = (1243-124)/900 = 1119/900\n"
      "\n"
-     "Parte inteira : 0\n"
-     "Antiperíodo : 3...\n"
-     "Período :  \n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 3...\n"
+     "Período:  \n"
      "\n"
      "Período não reconhecido: antes das reticências, o período precisa aparecer pelo menos duas "
      "vezes seguidas, como em 0,5833... (período 3) ou 0,1212... (período 12). Ou escreva o "
@@ -670,9 +670,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      {"LANG=en_US.UTF-8"},
      {"--lingua=pt", "0,5"},
      "",
-     "Parte inteira : 0\n"
-     "Antiperíodo : 5\n"
-     "Período :  \n"
+     "Parte inteira: 0\n"
+     "Antiperíodo: 5\n"
+     "Período:  \n"
      "\n"
      "Fração geratriz = (5)/10\n"},
     // Its one line goes to standard error: standard output stays empty.

@@ -54,13 +54,13 @@ TEST(Catalog, FindsEachTranslationAndEachPluralForm) {
   for (const bool big_endian : {false, true}) {
     SCOPED_TRACE(big_endian ? "big-endian" : "little-endian");
     const std::string mo = mo_file({{"", kHeader},
-                                    {"Intero : ", "Parte inteira : "},
+                                    {"Intero : ", "Parte inteira: "},
                                     {std::string("{0} cifra\0{0} cifre", 19), std::string("{0} algarismo\0{0} algarismos", 28)},
                                     {"Es.: 5.34", "Ex.: 5{.}34"}},
                                    big_endian);
     const auto catalog = Catalog::read(mo, ',');
     ASSERT_TRUE(catalog.has_value());
-    EXPECT_EQ(catalog->find("Intero : "), "Parte inteira : ");
+    EXPECT_EQ(catalog->find("Intero : "), "Parte inteira: ");
     EXPECT_EQ(catalog->find("Es.: 5.34"), "Ex.: 5,34");  // the separator in its slot
     EXPECT_EQ(catalog->find("{0} cifra", 0), "{0} algarismo");  // by the catalog's own rule
     EXPECT_EQ(catalog->find("{0} cifra", 2), "{0} algarismos");
@@ -70,7 +70,7 @@ TEST(Catalog, FindsEachTranslationAndEachPluralForm) {
 }
 
 TEST(Catalog, BytesThatAreNoCatalogAreRefused) {
-  const std::string good = mo_file({{"", kHeader}, {"Intero : ", "Parte inteira : "}});
+  const std::string good = mo_file({{"", kHeader}, {"Intero : ", "Parte inteira: "}});
   std::string wrong_magic = good;
   wrong_magic[0] = 'x';
   std::string bad_offset = good;
@@ -92,8 +92,8 @@ TEST(Catalog, EveryLanguageOfTheBuildTranslatesAndItalianStaysItsOwn) {
   };
   const Shown shown[] = {
       {"es", "Parte entera: ", "{0} cifras"},
-      {"pt_BR", "Parte inteira : ", "{0} algarismos"},
-      {"en", "Integer part : ", "{0} digits"},
+      {"pt_BR", "Parte inteira: ", "{0} algarismos"},
+      {"en", "Integer part: ", "{0} digits"},
       {"it", "Intero : ", "{0} cifre"},
   };
   for (const Shown& language : shown) {

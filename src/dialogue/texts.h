@@ -270,7 +270,9 @@ inline constexpr Text kReductionByCounts = translatable(
     "Riduzione: numeratore e denominatore divisi per {0}, il loro M.C.D.");
 inline constexpr Text kReductionNoneByCounts = translatable(
     "Riduzione: M.C.D. = 1, quindi la frazione e' gia' ai minimi termini.");
-inline constexpr std::string_view kTimesSign = " x ";
+/// The sign between two prime factors, with its spaces: the same sign as in the explanation's
+/// other products.
+inline constexpr Text kTimesSign = translatable(" x ");
 inline constexpr std::string_view kPower = "{0}^{1}";
 
 // The check: the last fraction shown, divided.
