@@ -372,6 +372,51 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Simplifying: HCF(12, 1) = 1, so -12/1 is already in its simplest form.\n"
      "Check: -12 ÷ 1 = -12\n"},
 
+    // A number longer than 40 characters is told by its digit counts: 0.5(3...3), 38 threes,
+    // is 8/15, so the divisor is 38 sixes.
+    {"en: -rs, a long number told by its digit counts",
+     {"LANGUAGE=en"},
+     {"-rs", "0.5(" + std::string(38, '3') + ")"},
+     "",
+     "Integer part : 0\nNon-recurring part : 5\nRecurring part : " + std::string(38, '3') +
+         "\n\n"
+         "Fraction = (5" + std::string(38, '3') + "-5)/" + std::string(38, '9') + "0 = 5" +
+         std::string(36, '3') + "28/" + std::string(38, '9') + "0\n"
+         "Simplest form = 8/15\n\n"
+         "The number is a mixed recurring decimal: the non-recurring part has 1 digit, the recurring "
+         "part 38 digits.\n"
+         "The numerator of the fraction is the number written without the point or the brackets, "
+         "minus the number made by the digits before the recurring part; the denominator is as many "
+         "9s as there are recurring digits, followed by as many 0s as there are digits in the "
+         "non-recurring part.\n"
+         "Denominator: one 9 for each of the 38 recurring digits, followed by one 0 for the only "
+         "non-recurring digit.\n"
+         "Why: the number multiplied by 1 followed by 39 zeros (1 + 38, the non-recurring and "
+         "recurring digits) and the number multiplied by 1 followed by one 0 have the same recurring "
+         "digits; subtract one from the other and the recurring digits cancel, so the number "
+         "multiplied by the denominator gives the numerator.\n"
+         "Simplifying: divide numerator and denominator by " + std::string(38, '6') +
+         ", their HCF.\n"},
+    // A purely recurring one, whose highest common factor is too long to write out.
+    {"en: -rs, a long purely recurring number",
+     {"LANGUAGE=en"},
+     {"-rs", "0.(" + std::string(41, '1') + ")"},
+     "",
+     "Integer part : 0\nNon-recurring part : \nRecurring part : " + std::string(41, '1') +
+         "\n\n"
+         "Fraction = (" + std::string(41, '1') + "-0)/" + std::string(41, '9') + " = " +
+         std::string(41, '1') + "/" + std::string(41, '9') + "\n"
+         "Simplest form = 1/9\n\n"
+         "The number is a pure recurring decimal: the recurring part has 41 digits and starts "
+         "straight after the point.\n"
+         "The numerator of the fraction is the number written without the point or the brackets, "
+         "minus the integer part; the denominator is as many 9s as there are recurring digits.\n"
+         "Denominator: one 9 for each of the 41 recurring digits.\n"
+         "Why: the number multiplied by 1 followed by 41 zeros has the same recurring digits as the "
+         "number; subtract the number from it and the recurring digits cancel, so the number "
+         "multiplied by the denominator gives the numerator.\n"
+         "Simplifying: divide numerator and denominator by a number with 41 digits, their HCF.\n"},
+
     // -s of fractions: a mixed period, a pure one, a reduction to a terminating decimal, a
     // negative whole number.
     {"en: -s, a fraction with a mixed recurring decimal",
@@ -442,6 +487,30 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "So 7/12 = 0.58(3)\n"
      "With the sign: -7/12 = -0.58(3)\n"
      "Check: -0.58(3) = -(583-58)/900 = -525/900 = -7/12\n"},
+    // A denominator of 19 digits is not split into primes: 2 x 1111111111111111111, where the
+    // factor 2 appears once; 1/2222222222222222222 = 0.0(0000000000000000045).
+    {"en: -s, a denominator too long to split into primes",
+     {"LANGUAGE=en"},
+     {"-s", "1/2222222222222222222"},
+     "",
+     "Integer part : 0\nNon-recurring part : 0\nRecurring part : 0000000000000000045\n\n"
+     "Decimal = 1/2222222222222222222 = 0.0(0000000000000000045)\n\n"
+     "Simplifying: HCF(1, 2222222222222222222) = 1, so 1/2222222222222222222 is already in its "
+     "simplest form.\n"
+     "2222222222222222222 has more than 18 digits and is not split into prime factors here: the "
+     "factor 2 appears once, the factor 5 does not appear, and taking these out leaves "
+     "1111111111111111111; so 1/2222222222222222222 gives a mixed recurring decimal.\n"
+     "The non-recurring part has as many digits as the exponent of 2, that is, 1.\n"
+     "When you divide by 2222222222222222222, the remainder is never 0, because "
+     "2222222222222222222 has a prime factor other than 2 and 5; there are only "
+     "2222222222222222221 possible remainders (1 to 2222222222222222221), so sooner or later a "
+     "remainder comes up again, and from there the digits repeat too: the recurring part has 19 "
+     "digits.\n"
+     "1 ÷ 2222222222222222222 = 0.000000000000000000450000000000000000045...: the recurring part "
+     "0000000000000000045 repeats forever.\n"
+     "So 1/2222222222222222222 = 0.0(0000000000000000045)\n"
+     "Check: 0.0(0000000000000000045) = (45-0)/99999999999999999990 = 45/99999999999999999990 = "
+     "1/2222222222222222222\n"},
     {"en: -s, a fraction simplified",
      {"LANGUAGE=en"},
      {"-s", "30/8"},
