@@ -80,6 +80,27 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
          "Simplest form = 1/2" +
          sessions_en::kMenu},
 
+    // The dialogue with -s: the explanation between the fraction line and the menu, one step to
+    // a line in a pipe.
+    {"en: dialogue with -s",
+     {"LANGUAGE=en"},
+     {"-s"},
+     "0.(3)\nn",
+     sessions_en::kInstructions + sessions_en::kPrompt +
+         "\nInteger part: 0\nNon-recurring part: \nRecurring part: 3\n\n"
+         "Fraction = (3-0)/9 = 3/9\n\n"
+         "0.(3) is a pure recurring decimal: the recurring part, 3, starts straight after the "
+         "point.\n"
+         "The numerator of the fraction is the number written without the point or the brackets, "
+         "minus the integer part; the denominator is as many 9s as there are recurring digits.\n"
+         "Numerator: 3 - 0 = 3.\n"
+         "Denominator: 9, that is, one 9 for the only recurring digit.\n"
+         "Why: 0.(3) × 10 = 3.(3) has the same recurring digits as 0.(3); subtract 0.(3) from it "
+         "and the recurring digits cancel: 0.(3) × (10 - 1) = 3 - 0, so 0.(3) × 9 = 3.\n"
+         "So 0.(3) = 3/9.\n"
+         "Check: 3 ÷ 9 = 0.33... = 0.(3)" +
+         sessions_en::kMenu},
+
     // Every kind of number: (IAP - IA)/(9s and 0s), or (IA)/(1 and 0s).
     {"en: recurring numbers",
      {"LANGUAGE=en"},
@@ -270,9 +291,9 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "one from the other and the recurring digits cancel: 0.4(9) × (100 - 10) = 49 - 4, so 0.4(9) "
      "× 90 = 45.\n"
      "So 0.4(9) = 45/90.\n"
-     "Note: dividing one whole number by another never gives a recurring part made only of 9s, and in fact "
-     "0.4(9) = 0.5, "
-     "the number you get by dropping the recurring part and adding 1 to the last digit left.\n"
+     "Note: dividing one whole number by another never gives a recurring part made only of 9s, "
+     "and in fact 0.4(9) = 0.5, the number you get by dropping the recurring part and adding 1 to "
+     "the last digit left.\n"
      "Check: 45 ÷ 90 = 0.5 = 0.4(9)\n"},
     {"en: -s, 0.(9)",
      {"LANGUAGE=en"},
@@ -289,9 +310,9 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Why: 0.(9) × 10 = 9.(9) has the same recurring digits as 0.(9); subtract 0.(9) from it and "
      "the recurring digits cancel: 0.(9) × (10 - 1) = 9 - 0, so 0.(9) × 9 = 9.\n"
      "So 0.(9) = 9/9.\n"
-     "Note: dividing one whole number by another never gives a recurring part made only of 9s, and in fact "
-     "0.(9) = 1, the "
-     "number you get by dropping the recurring part and adding 1 to the last digit left.\n"
+     "Note: dividing one whole number by another never gives a recurring part made only of 9s, "
+     "and in fact 0.(9) = 1, the number you get by dropping the recurring part and adding 1 to the "
+     "last digit left.\n"
      "Check: 9 ÷ 9 = 1 = 0.(9)\n"},
     // A recurring part that could be shorter, the sign, and the simplifying with its sign.
     {"en: -rs, a negative number with a longer recurring part than it needs",
@@ -337,6 +358,22 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "This works because 2.50 × 100 = 250.\n"
      "So 2.50 = 250/100.\n"
      "Check: 250 ÷ 100 = 2.5 = 2.50\n"},
+    // A recurring part of zeros is not written: the number is the one without it.
+    {"en: -s, a recurring part of zeros",
+     {"LANGUAGE=en"},
+     {"-s", "1.5(0)"},
+     "",
+     "Integer part: 1\nNon-recurring part: 5\nRecurring part: 0\n\n"
+     "Fraction = (15)/10\n\n"
+     "A recurring part made only of 0s is not written: the number is 1.5.\n"
+     "1.5 is a terminating decimal: it has 1 digit after the point and no recurring part.\n"
+     "The numerator of the fraction is the number written without the point, and the denominator "
+     "is 1 followed by as many 0s as there are digits after the point.\n"
+     "Numerator: 15.\n"
+     "Denominator: 10, that is, 1 followed by one 0 for the only digit after the point.\n"
+     "This works because 1.5 × 10 = 15.\n"
+     "So 1.5 = 15/10.\n"
+     "Check: 15 ÷ 10 = 1.5\n"},
     {"en: -rs, a terminating number simplified",
      {"LANGUAGE=en"},
      {"-rs", "2.5"},
@@ -378,7 +415,7 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      {"LANGUAGE=en"},
      {"-rs", "0.5(" + std::string(38, '3') + ")"},
      "",
-     "Integer part : 0\nNon-recurring part : 5\nRecurring part : " + std::string(38, '3') +
+     "Integer part: 0\nNon-recurring part: 5\nRecurring part: " + std::string(38, '3') +
          "\n\n"
          "Fraction = (5" + std::string(38, '3') + "-5)/" + std::string(38, '9') + "0 = 5" +
          std::string(36, '3') + "28/" + std::string(38, '9') + "0\n"
@@ -402,7 +439,7 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      {"LANGUAGE=en"},
      {"-rs", "0.(" + std::string(41, '1') + ")"},
      "",
-     "Integer part : 0\nNon-recurring part : \nRecurring part : " + std::string(41, '1') +
+     "Integer part: 0\nNon-recurring part: \nRecurring part: " + std::string(41, '1') +
          "\n\n"
          "Fraction = (" + std::string(41, '1') + "-0)/" + std::string(41, '9') + " = " +
          std::string(41, '1') + "/" + std::string(41, '9') + "\n"
@@ -429,9 +466,9 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "12 = 2^2 × 3: it has the factor 2 and also a factor other than 2 and 5, so 7/12 gives a "
      "mixed recurring decimal.\n"
      "The non-recurring part has as many digits as the exponent of 2, that is, 2.\n"
-     "When you divide by 12, the remainder is never 0, because 12 has a prime factor other than 2 and 5; "
-     "there are only 11 possible remainders (1 to 11), so sooner or later a remainder comes up "
-     "again, and from there the digits repeat too: the recurring part has 1 digit.\n"
+     "When you divide by 12, the remainder is never 0, because 12 has a prime factor other than 2 "
+     "and 5; there are only 11 possible remainders (1 to 11), so sooner or later a remainder "
+     "comes up again, and from there the digits repeat too: the recurring part has 1 digit.\n"
      "7 ÷ 12 = 0.5833...: the recurring part 3 repeats forever.\n"
      "So 7/12 = 0.58(3)\n"
      "Check: 0.58(3) = (583-58)/900 = 525/900 = 7/12\n"},
@@ -444,9 +481,9 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Simplifying: HCF(5, 7) = 1, so 5/7 is already in its simplest form.\n"
      "7 is a prime number: it has neither the factor 2 nor the factor 5, so 5/7 gives a pure "
      "recurring decimal.\n"
-     "When you divide by 7, the remainder is never 0, because 7 has a prime factor other than 2 and 5; "
-     "there are only 6 possible remainders (1 to 6), so sooner or later a remainder comes up "
-     "again, and from there the digits repeat too: the recurring part has 6 digits.\n"
+     "When you divide by 7, the remainder is never 0, because 7 has a prime factor other than 2 "
+     "and 5; there are only 6 possible remainders (1 to 6), so sooner or later a remainder "
+     "comes up again, and from there the digits repeat too: the recurring part has 6 digits.\n"
      "5 ÷ 7 = 0.714285714285...: the recurring part 714285 repeats forever.\n"
      "So 5/7 = 0.(714285)\n"
      "Check: 0.(714285) = (714285-0)/999999 = 714285/999999 = 5/7\n"},
@@ -493,7 +530,7 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      {"LANGUAGE=en"},
      {"-s", "1/2222222222222222222"},
      "",
-     "Integer part : 0\nNon-recurring part : 0\nRecurring part : 0000000000000000045\n\n"
+     "Integer part: 0\nNon-recurring part: 0\nRecurring part: 0000000000000000045\n\n"
      "Decimal = 1/2222222222222222222 = 0.0(0000000000000000045)\n\n"
      "Simplifying: HCF(1, 2222222222222222222) = 1, so 1/2222222222222222222 is already in its "
      "simplest form.\n"
