@@ -123,8 +123,8 @@ TEST(Language, ChosenByLcAllAsWineGivesItToWindows) {
   const RunResult refused = run({"LC_ALL=en_US.UTF-8"}, {"1,234"});
   EXPECT_EQ(refused.out,
             "Integer part: 1,234\nNon-recurring part:  \nRecurring part:  \n\n"
-            "Invalid number: here a comma separates thousands. For decimals use the point, as in "
-            "5.34(567)\n");
+            "Invalid number: here a comma separates thousands. Type numbers without commas, with "
+            "the point for decimals, as in 1234 or 5.34(567)\n");
   EXPECT_EQ(refused.exit_status, 1);
 }
 
@@ -151,7 +151,8 @@ TEST(Language, TheUsageListsTheLanguages) {
 // the comma an ordinary character: a zero integer part shows as 0.
 TEST(Language, TheCommaIsRefusedWhereItSeparatesThousands) {
   const std::string english_notice =
-      "\n\nInvalid number: here a comma separates thousands. For decimals use the point, as in 5.34(567)\n";
+      "\n\nInvalid number: here a comma separates thousands. Type numbers without commas, with the "
+      "point for decimals, as in 1234 or 5.34(567)\n";
   const std::string spanish_notice =
       "\n\nNúmero no válido: aquí la coma separa los miles. Para los decimales usa el punto, como en 5.34(567)\n";
   struct Refusal {

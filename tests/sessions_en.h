@@ -23,8 +23,8 @@ inline const std::string kInvalid =
     "Invalid number: use only digits, a decimal point and ( ) round the recurring digits, as in "
     "5.34(567), or a fraction such as 7/12";
 inline const std::string kComma =
-    "Invalid number: here a comma separates thousands. For decimals use the point, as in "
-    "5.34(567)";
+    "Invalid number: here a comma separates thousands. Type numbers without commas, with the "
+    "point for decimals, as in 1234 or 5.34(567)";
 
 }  // namespace sessions_en
 
@@ -263,12 +263,14 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Denominator: 99900, that is, one 9 for each of the 3 recurring digits, followed by one 0 for "
      "each of the 2 non-recurring digits.\n"
      "Why: 5.34(567) × 100000 = 534567.(567) and 5.34(567) × 100 = 534.(567) have the same "
-     "recurring digits; subtract one from the other and the recurring digits cancel: 5.34(567) × "
+     "recurring digits; subtract the second from the first and the recurring digits cancel: "
+     "5.34(567) × "
      "(100000 - 100) = 534567 - 534, so 5.34(567) × 99900 = 534033.\n"
      "So 5.34(567) = 534033/99900.\n"
      "Simplifying: HCF(534033, 99900) = 27: 534033 ÷ 27 = 19779 and 99900 ÷ 27 = 3700, so "
      "534033/99900 = 19779/3700.\n"
-     "3700 = 2^2 × 5^2 × 37: it has the factors 2 and 5 and also a factor other than 2 and 5, so "
+     "3700 = 2^2 × 5^2 × 37: it has the prime factors 2 and 5 and also a prime factor other than 2 "
+     "and 5, so "
      "19779/3700 gives a mixed recurring decimal.\n"
      "Check: 19779 ÷ 3700 = 5.34567567... = 5.34(567)\n"},
     // One digit of period and of antiperiod: the singular phrases.
@@ -288,8 +290,8 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Denominator: 90, that is, one 9 for the only recurring digit, followed by one 0 for the only "
      "non-recurring digit.\n"
      "Why: 0.4(9) × 100 = 49.(9) and 0.4(9) × 10 = 4.(9) have the same recurring digits; subtract "
-     "one from the other and the recurring digits cancel: 0.4(9) × (100 - 10) = 49 - 4, so 0.4(9) "
-     "× 90 = 45.\n"
+     "the second from the first and the recurring digits cancel: 0.4(9) × (100 - 10) = 49 - 4, "
+     "so 0.4(9) × 90 = 45.\n"
      "So 0.4(9) = 45/90.\n"
      "Note: dividing one whole number by another never gives a recurring part made only of 9s, "
      "and in fact 0.4(9) = 0.5, the number you get by dropping the recurring part and adding 1 to "
@@ -336,8 +338,8 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Denominator: 90, that is, one 9 for the only recurring digit, followed by one 0 for the only "
      "non-recurring digit.\n"
      "Why: 0.3(3) × 100 = 33.(3) and 0.3(3) × 10 = 3.(3) have the same recurring digits; subtract "
-     "one from the other and the recurring digits cancel: 0.3(3) × (100 - 10) = 33 - 3, so 0.3(3) "
-     "× 90 = 30.\n"
+     "the second from the first and the recurring digits cancel: 0.3(3) × (100 - 10) = 33 - 3, "
+     "so 0.3(3) × 90 = 30.\n"
      "So 0.3(3) = 30/90 and, with the sign, -0.3(3) = -30/90.\n"
      "Simplifying: HCF(30, 90) = 30: 30 ÷ 30 = 1 and 90 ÷ 30 = 3, so -30/90 = -1/3.\n"
      "3 is a prime number: it has neither the factor 2 nor the factor 5, so 1/3 gives a pure "
@@ -389,7 +391,7 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "This works because 2.5 × 10 = 25.\n"
      "So 2.5 = 25/10.\n"
      "Simplifying: HCF(25, 10) = 5: 25 ÷ 5 = 5 and 10 ÷ 5 = 2, so 25/10 = 5/2.\n"
-     "2 is a prime number: it has only the factor 2, so 5/2 gives a terminating decimal.\n"
+     "2 is a prime number: its only prime factor is 2, so 5/2 gives a terminating decimal.\n"
      "Check: 5 ÷ 2 = 2.5\n"},
 
     // An integer, negative: denominator 1, and nothing to simplify.
@@ -402,7 +404,7 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Simplest form = -12\n\n"
      "-12 is an integer.\n"
      "It is negative: find the fraction for 12, then put a minus sign in front of it.\n"
-     "An integer is a fraction with denominator 1.\n"
+     "An integer can be written as a fraction with denominator 1.\n"
      "Numerator: 12.\n"
      "Denominator: 1.\n"
      "So 12 = 12/1 and, with the sign, -12 = -12/1.\n"
@@ -430,7 +432,7 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
          "non-recurring digit.\n"
          "Why: the number multiplied by 1 followed by 39 zeros (1 + 38, the non-recurring and "
          "recurring digits) and the number multiplied by 1 followed by one 0 have the same recurring "
-         "digits; subtract one from the other and the recurring digits cancel, so the number "
+         "digits; subtract the second from the first and the recurring digits cancel, so the number "
          "multiplied by the denominator gives the numerator.\n"
          "Simplifying: divide numerator and denominator by " + std::string(38, '6') +
          ", their HCF.\n"},
@@ -463,7 +465,8 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Integer part: 0\nNon-recurring part: 58\nRecurring part: 3\n\n"
      "Decimal = 7/12 = 0.58(3)\n\n"
      "Simplifying: HCF(7, 12) = 1, so 7/12 is already in its simplest form.\n"
-     "12 = 2^2 × 3: it has the factor 2 and also a factor other than 2 and 5, so 7/12 gives a "
+     "12 = 2^2 × 3: it has the prime factor 2 and also a prime factor other than 2 and 5, so 7/12 "
+     "gives a "
      "mixed recurring decimal.\n"
      "The non-recurring part has as many digits as the exponent of 2, that is, 2.\n"
      "When you divide by 12, the remainder is never 0, because 12 has a prime factor other than 2 "
@@ -514,7 +517,8 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Decimal = -7/12 = -0.58(3)\n\n"
      "The fraction is negative: work with 7/12 and put the minus sign back at the end.\n"
      "Simplifying: HCF(7, 12) = 1, so 7/12 is already in its simplest form.\n"
-     "12 = 2^2 × 3: it has the factor 2 and also a factor other than 2 and 5, so 7/12 gives a "
+     "12 = 2^2 × 3: it has the prime factor 2 and also a prime factor other than 2 and 5, so 7/12 "
+     "gives a "
      "mixed recurring decimal.\n"
      "The non-recurring part has as many digits as the exponent of 2, that is, 2.\n"
      "When you divide by 12, the remainder is never 0, because 12 has a prime factor other than 2 "
@@ -555,7 +559,7 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "Integer part: 3\nNon-recurring part: 75\nRecurring part:  \n\n"
      "Decimal = 30/8 = 3.75\n\n"
      "Simplifying: HCF(30, 8) = 2: 30 ÷ 2 = 15 and 8 ÷ 2 = 4, so 30/8 = 15/4.\n"
-     "4 = 2^2: it has only the factor 2, so 15/4 gives a terminating decimal.\n"
+     "4 = 2^2: its only prime factor is 2, so 15/4 gives a terminating decimal.\n"
      "There are as many digits after the point as the exponent of 2, that is, 2.\n"
      "15 ÷ 4 = 3 remainder 3: the integer part is 3.\n"
      "15 ÷ 4 = 3.75: the division ends with remainder 0.\n"
