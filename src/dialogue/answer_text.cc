@@ -41,6 +41,12 @@ class CappedText {
   bool over_ = false;
 };
 
+// A whole text, written in pieces.
+struct StringText {
+  std::string& text;
+  void write(std::string_view piece) { text += piece; }
+};
+
 template <typename Out>
 void write_word(Out& out, std::uint64_t word) {
   char digits[20];
@@ -128,6 +134,38 @@ void write_reduced_line(Out& out, const Answer& answer) {
   }
 }
 
+// The decimal of a fraction answer, integer.antiperiod(period), in pieces: a period may have
+// millions of digits, and it goes out as it stands in the answer, never copied into a text.
+template <typename Out>
+void write_decimal(Out& out, const Answer& answer) {
+  const DecimalAnswer& answer_decimal = *answer.decimal;
+  const DecimalExpansion& decimal = answer_decimal.expansion;
+  switch (decimal.end) {
+    case ExpansionEnd::kProved:
+      out.write(answer_decimal.integer);
+      if (has_point(decimal)) {
+        out.write(std::string_view(&current_language().separator, 1));
+        out.write(decimal.antiperiod);
+      }
+      if (!decimal.period.empty()) {
+        out.write("(");
+        out.write(decimal.period);
+        out.write(")");
+      }
+      break;
+    case ExpansionEnd::kDigitLimit:
+      out.write(fill(texts::kDecimalNotFound,
+                     {std::to_string(decimal.antiperiod.size() + decimal.period.size())}));
+      break;
+    case ExpansionEnd::kSizeLimit:
+      out.write(
+          fill(texts::kDecimalNotComputed, {std::to_string(answer.limits.big_integer_digits)}));
+      break;
+    case ExpansionEnd::kZeroDenominator:
+      break;
+  }
+}
+
 template <typename Out>
 void write_decimal_line(Out& out, const Answer& answer) {
   const DecimalAnswer& decimal = *answer.decimal;
@@ -137,7 +175,7 @@ void write_decimal_line(Out& out, const Answer& answer) {
   out.write("/");
   out.write(decimal.denominator);
   out.write(" = ");
-  out.write(decimal_text(answer));
+  write_decimal(out, answer);
 }
 
 // What is wrong with a malformed number.
@@ -194,24 +232,10 @@ bool gather_short_answer(Console& console, const Components& components, const F
 }  // namespace
 
 std::string decimal_text(const Answer& answer) {
-  const DecimalAnswer& answer_decimal = *answer.decimal;
-  const DecimalExpansion& decimal = answer_decimal.expansion;
-  switch (decimal.end) {
-    case ExpansionEnd::kProved: {
-      std::string text = answer_decimal.integer;
-      if (has_point(decimal)) (text += current_language().separator) += decimal.antiperiod;
-      if (!decimal.period.empty()) text += "(" + decimal.period + ")";
-      return text;
-    }
-    case ExpansionEnd::kDigitLimit:
-      return fill(texts::kDecimalNotFound,
-                  {std::to_string(decimal.antiperiod.size() + decimal.period.size())});
-    case ExpansionEnd::kSizeLimit:
-      return fill(texts::kDecimalNotComputed, {std::to_string(answer.limits.big_integer_digits)});
-    case ExpansionEnd::kZeroDenominator:
-      break;
-  }
-  return {};
+  std::string text;
+  StringText out{text};
+  write_decimal(out, answer);
+  return text;
 }
 
 std::size_t decimal_text_length(const Answer& answer) {
