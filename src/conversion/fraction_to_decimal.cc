@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -26,43 +27,152 @@ std::size_t antiperiod_length(Word denominator) {
   return static_cast<std::size_t>(std::max(twos, take_factor(denominator, 5)));
 }
 
-// The digits behind the point of `rest` / `denominator`, a reduced fraction below one whose
-// remainders times ten fit a word: a digits of antiperiod, then the period up to the
-// remainder's return. The narrowest type that holds them divides fastest.
-template <typename Unsigned>
-void expand_in_words(Unsigned rest, Unsigned denominator, std::size_t a, std::size_t most,
-                     DecimalExpansion& out) {
+constexpr Word kPowersOfTen[] = {1,
+                                 10,
+                                 100,
+                                 1'000,
+                                 10'000,
+                                 100'000,
+                                 1'000'000,
+                                 10'000'000,
+                                 100'000'000,
+                                 1'000'000'000,
+                                 10'000'000'000,
+                                 100'000'000'000,
+                                 1'000'000'000'000,
+                                 10'000'000'000'000,
+                                 100'000'000'000'000,
+                                 1'000'000'000'000'000,
+                                 10'000'000'000'000'000,
+                                 100'000'000'000'000'000,
+                                 1'000'000'000'000'000'000};
+constexpr std::size_t kMostBlockDigits = std::size(kPowersOfTen) - 1;
+
+// `value`, below 10^count, as exactly `count` digits, two at a time.
+void write_block(Word value, std::size_t count, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* at = out + count;
+  while (at - out >= 2) {
+    const Word pair = value % 100;
+    value /= 100;
+    at -= 2;
+    at[0] = kPairs[2 * pair];
+    at[1] = kPairs[2 * pair + 1];
+  }
+  if (at > out) out[0] = static_cast<char>('0' + value);
+}
+
+// GCC and Clang have 128-bit integers on every target this program is built for.
+__extension__ typedef unsigned __int128 Wide;
+
+// Division by one divisor many times over, as a multiplication by its reciprocal: the estimate
+// falls short of the quotient by at most two, which the remainder corrects.
+class WordDivisor {
+ public:
+  explicit WordDivisor(Word divisor) : divisor_(divisor), reciprocal_(UINT64_MAX / divisor) {}
+  Word divide(Word value, Word& remainder) const {
+    Word quotient = static_cast<Word>((static_cast<Wide>(value) * reciprocal_) >> 64);
+    remainder = value - quotient * divisor_;
+    while (remainder >= divisor_) {
+      remainder -= divisor_;
+      ++quotient;
+    }
+    return quotient;
+  }
+
+ private:
+  Word divisor_;
+  Word reciprocal_;
+};
+
+// The period of `rest` / `denominator`, whose remainders times ten fit a word, `rest` the first
+// remainder behind the antiperiod: the digits up to that remainder's return, or the first
+// `most` of them. One division gives as many digits as a word holds of the remainder times a
+// power of ten. Whether the first remainder comes back among those digits is asked of the
+// remainder the block starts with: it is one of the remainders that lead to the first in one,
+// two, ... digits, worked out once, backwards. Those are the remainders of the period, which
+// are the multiples of the denominator's twos and fives (`unit`) and, divided by it, a group in
+// which ten times the remainder goes one digit on and the division by ten one digit back.
+void expand_period_in_words(Word rest, Word denominator, std::size_t most, DecimalExpansion& out) {
+  std::size_t block = 1;
+  while (block < kMostBlockDigits && kPowersOfTen[block + 1] <= UINT64_MAX / denominator) ++block;
+  Word odd = denominator;
+  take_factor(odd, 2);
+  take_factor(odd, 5);
+  const Word unit = denominator / odd;
+  // The inverse of `odd` modulo 10, so that u + odd * j is a multiple of ten for one j in 0..9.
+  static constexpr unsigned kInverses[10] = {0, 1, 0, 7, 0, 0, 0, 3, 0, 9};
+  const unsigned inverse = kInverses[odd % 10];
+  Word before[kMostBlockDigits + 1];
+  Word u = rest / unit;
+  for (std::size_t t = 1; t <= block; ++t) {
+    const unsigned j = static_cast<unsigned>((10 - u % 10) * inverse % 10);
+    u = (u + odd * j) / 10;
+    before[t] = u * unit;
+  }
+  // Most blocks start on none of those remainders: a bit for each of them, by its last bits,
+  // says so at once.
+  constexpr std::size_t kFilterBits = std::size_t{1} << 14;
+  std::uint64_t filter[kFilterBits / 64] = {};
+  for (std::size_t t = 1; t <= block; ++t) {
+    filter[before[t] % kFilterBits / 64] |= std::uint64_t{1} << (before[t] % 64);
+  }
+
+  const WordDivisor divisor(denominator);
+  const Word scale = kPowersOfTen[block];
+  std::string& period = out.period;
+  // The period is shorter than `odd`: room for it at once, and for the block that passes its
+  // end, up to a size past which growing costs little beside the digits. The digits are written
+  // in place, the string's length kept a step ahead of them within that room.
+  constexpr Word kMostRoomAtOnce = Word{1} << 24;
+  constexpr std::size_t kStep = std::size_t{1} << 16;
+  period.reserve(static_cast<std::size_t>(std::min({Word{most}, odd, kMostRoomAtOnce})) + block);
+  std::size_t size = 0;
+  for (;;) {
+    if (size + block > period.size()) {
+      period.resize(std::min(std::max(size + block, period.capacity()), size + block + kStep));
+    }
+    char* const digits = &period[size];
+    Word next = 0;
+    write_block(divisor.divide(rest * scale, next), block, digits);
+    std::size_t closes = 0;
+    if ((filter[rest % kFilterBits / 64] >> (rest % 64) & 1) != 0) {
+      for (std::size_t t = block; t >= 1; --t) {
+        if (rest == before[t]) closes = t;
+      }
+    }
+    const std::size_t taken = closes > 0 ? closes : block;
+    if (size + taken > most) {
+      period.resize(most);
+      out.end = ExpansionEnd::kDigitLimit;
+      return;
+    }
+    size += taken;
+    if (closes > 0) {
+      period.resize(size);
+      return;
+    }
+    rest = next;
+  }
+}
+
+// The digits behind the point of `rest` / `denominator`, whose remainders times ten fit a
+// word: the antiperiod of the reduced fraction, digit by digit, then its period.
+void expand_in_words(Word rest, Word denominator, std::size_t most, DecimalExpansion& out) {
+  const Word divisor = std::gcd(rest, denominator);
+  rest /= divisor;
+  denominator /= divisor;
+  const std::size_t a = antiperiod_length(denominator);
   out.antiperiod.reserve(a);
   for (std::size_t i = 0; i < a; ++i) {
     rest *= 10;
     out.antiperiod.push_back(static_cast<char>('0' + rest / denominator));
     rest %= denominator;
   }
-  if (rest == 0) return;
-  const Unsigned first = rest;
-  std::string& period = out.period;
-  do {
-    if (period.size() == most) {
-      out.end = ExpansionEnd::kDigitLimit;
-      return;
-    }
-    rest *= 10;
-    period.push_back(static_cast<char>('0' + rest / denominator));
-    rest %= denominator;
-  } while (rest != first);
-}
-
-void expand_in_words(Word rest, Word denominator, std::size_t most, DecimalExpansion& out) {
-  const Word divisor = std::gcd(rest, denominator);
-  rest /= divisor;
-  denominator /= divisor;
-  const std::size_t a = antiperiod_length(denominator);
-  if (denominator <= std::numeric_limits<std::uint32_t>::max() / 10) {
-    expand_in_words<std::uint32_t>(static_cast<std::uint32_t>(rest),
-                                   static_cast<std::uint32_t>(denominator), a, most, out);
-  } else {
-    expand_in_words<Word>(rest, denominator, a, most, out);
-  }
+  if (rest != 0) expand_period_in_words(rest, denominator, most, out);
 }
 
 // The exponent of 5 in `value`, at most `cap`.

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "conversion/big_integer.h"
 #include "conversion/decimal_to_fraction.h"
@@ -166,6 +170,75 @@ TEST(DecimalExpansion, AReducedDecimalGivenBackIsItsShortestForm) {
     const LowestTerms again = schoolbook_in_lowest_terms(back);
     EXPECT_EQ(again.numerator, reduced.numerator);
     EXPECT_EQ(again.denominator, reduced.denominator);
+  }
+}
+
+// The decimal of n/d by the schoolbook's long division, one digit and one remainder at a time,
+// the period stopped at `most` digits: the model the program's words must agree with.
+DecimalExpansion long_division(std::uint64_t n, std::uint64_t d, std::size_t most) {
+  DecimalExpansion out;
+  out.integer = std::to_string(n / d);
+  std::uint64_t rest = n % d;
+  // The antiperiod has as many digits as the reduced denominator's larger exponent of 2 and 5;
+  // past it the first remainder comes back.
+  std::uint64_t reduced = d / std::gcd(rest, d);
+  std::size_t twos = 0;
+  std::size_t fives = 0;
+  while (reduced % 2 == 0) reduced /= 2, ++twos;
+  while (reduced % 5 == 0) reduced /= 5, ++fives;
+  const std::size_t a = std::max(twos, fives);
+  for (std::size_t i = 0; i < a && rest != 0; ++i) {
+    rest *= 10;
+    out.antiperiod += static_cast<char>('0' + rest / d);
+    rest %= d;
+  }
+  if (rest == 0) return out;
+  const std::uint64_t first = rest;
+  do {
+    if (out.period.size() == most) {
+      out.end = ExpansionEnd::kDigitLimit;
+      return out;
+    }
+    rest *= 10;
+    out.period += static_cast<char>('0' + rest / d);
+    rest %= d;
+  } while (rest != first);
+  return out;
+}
+
+// Many digits come of one division, as many as the word holds for the denominator, and the
+// period may close anywhere among them: denominators at the edge of each width, with twos and
+// fives and without, short periods closing at every place of a block, and the limit falling
+// inside a block, at its end and on the digit where the period closes.
+TEST(DecimalExpansion, DigitsByTheBlockAreTheLongDivisions) {
+  std::vector<std::uint64_t> denominators = {3,   7,    11,   13,     17,      27, 37, 41,
+                                             73,  81,   101,  137,    239,     271, 4649, 9091,
+                                             333667, 1000193, 12, 28, 56, 70,   96, 6250};
+  std::mt19937_64 random(20270101);
+  for (std::uint64_t width = 1; width <= 19; ++width) {
+    std::uint64_t power = 1;
+    for (std::uint64_t i = 0; i < width; ++i) power *= 10;
+    const std::uint64_t edge = UINT64_MAX / power;
+    for (std::uint64_t d : {edge, edge + 1, edge - 1, edge / 2 * 2, edge / 5 * 5}) {
+      if (d >= 2 && d <= UINT64_MAX / 10) denominators.push_back(d);
+    }
+  }
+  for (int i = 0; i < 200; ++i) denominators.push_back(random() % (UINT64_MAX / 10) + 1);
+  for (const std::uint64_t d : denominators) {
+    for (const std::size_t most : {std::size_t{1}, std::size_t{5}, std::size_t{6}, std::size_t{12},
+                                   std::size_t{13}, std::size_t{100}, std::size_t{997}}) {
+      const std::uint64_t n = d % 7 == 0 ? d - 1 : random() % d;
+      SCOPED_TRACE(testing::Message() << n << '/' << d << ", at most " << most);
+      Limits limits;
+      limits.period_digits = most;
+      const DecimalExpansion expected = long_division(n, d, most);
+      const DecimalExpansion decimal =
+          decimal_expansion(std::to_string(n), std::to_string(d), limits);
+      ASSERT_EQ(decimal.integer, expected.integer);
+      ASSERT_EQ(decimal.antiperiod, expected.antiperiod);
+      ASSERT_EQ(decimal.period, expected.period);
+      ASSERT_EQ(decimal.end, expected.end);
+    }
   }
 }
 
