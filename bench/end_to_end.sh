@@ -3,6 +3,8 @@
 #   (a) one number, "0." + N ones + "(" + N sevens + ")", for N = 10^6 and 10^7;
 #   (b) 200,000 short numbers joined by Space keys: 12.3(45) again and again, and varied ones,
 #       %d.%d(%d) of i % 977, i % 89 and i % 7 + 1 for the i-th;
+#   (c) the fractions 1/1000193 and 1/10000103, whose periods have 1,000,192 and 10,000,102
+#       digits, against the floors writing as many bytes;
 #   start-up: the dialogue on an empty input, against `cat /dev/null` and the true floor writing
 #       as many bytes as the dialogue's first screen.
 # The floors: `cat` of a file that holds exactly the expected output, an in-kernel copy that
@@ -69,21 +71,40 @@ make_varied() {
   }' > "varied-$n.expected"
 }
 
+# (c): 1/d by long division, the period up to the remainder's return to 1.
+make_reciprocal() {
+  local d=$1
+  printf '1/%d\nq' "$d" > "reciprocal-$d.in"
+  awk -v d="$d" 'BEGIN {
+    r = 1; n = 0; chunk = ""
+    do { r *= 10; chunk = chunk int(r / d); r %= d; if (++n % 1000 == 0) { printf "%s", chunk; chunk = "" } } while (r != 1)
+    printf "%s", chunk
+  }' > "reciprocal-$d.period"
+  {
+    printf "$prompt"'\nIntero : 0\nAntiperiodo : \nPeriodo : '; cat "reciprocal-$d.period"
+    printf '\n\nNumero decimale = 1/%d = 0.(' "$d"; cat "reciprocal-$d.period"; printf ')'
+    printf "$menu"
+  } > "reciprocal-$d.expected"
+}
+
 make_long 1000000
 make_long 10000000
 make_batch 200000
 make_varied 200000
+make_reciprocal 1000193
+make_reciprocal 10000103
 : > empty.in
 printf "$prompt"'\n' > empty.expected
 
-for name in long-1000000 long-10000000 batch-200000 varied-200000 empty; do
+for name in long-1000000 long-10000000 batch-200000 varied-200000 reciprocal-1000193 \
+            reciprocal-10000103 empty; do
   "$program" < "$name.in" > "$name.out"
   if ! cmp -s "$name.out" "$name.expected"; then
     echo "end_to_end.sh: $name: the output differs from the expected output" >&2
     exit 1
   fi
 done
-echo "outputs: all five equal the expected files"
+echo "outputs: all seven equal the expected files"
 
 # One timed run of a command line, in milliseconds: the output file is removed before the clock
 # starts, so each run writes a fresh one.
@@ -131,6 +152,8 @@ read -r a7 a7c a7t a7rc a7rt < <(compare_case long-10000000 21)
 read -r b bc bt brc brt < <(compare_case batch-200000 21)
 read -r v vc vt vrc vrt < <(compare_case varied-200000 21)
 read -r a6 _ _ _ _ < <(compare_case long-1000000 21)
+read -r c6 c6c c6t c6rc c6rt < <(compare_case reciprocal-1000193 21)
+read -r c7 c7c c7t c7rc c7rt < <(compare_case reciprocal-10000103 21)
 read -r s sc st src srt < <(compare "\"$program\" < empty.in > run.out" "cat /dev/null > run.out" \
                             "\"$true_floor\" $(stat -c %s empty.expected) < empty.in > run.out" 101)
 rm -f run.out
@@ -145,6 +168,8 @@ row "case" "program" "cat" "true" "/cat" "/true" "goal"
 row "(a) 10^7 + 10^7 digits, 20 MB in" "$a7 ms" "$a7c ms" "$a7t ms" "$a7rc" "$a7rt" "<= 1.3"
 row "(b) 200,000 numbers 12.3(45)" "$b ms" "$bc ms" "$bt ms" "$brc" "$brt" ""
 row "(b) 200,000 varied numbers" "$v ms" "$vc ms" "$vt ms" "$vrc" "$vrt" "<= 1.3"
+row "(c) 1/1000193, 1 million digits twice" "$c6 ms" "$c6c ms" "$c6t ms" "$c6rc" "$c6rt" "<= 4"
+row "(c) 1/10000103, 10 million digits twice" "$c7 ms" "$c7c ms" "$c7t ms" "$c7rc" "$c7rt" "<= 4"
 row "start-up, an empty input" "$s ms" "$sc ms" "$st ms" "$src" "$srt" "<= 1.25"
 row "(a) growth from 10^6 to 10^7 digits" "$a6 ms" "" "" "$(ratio "$a7" "$a6")" "" "<= 11"
 row "(a) peak memory per input byte" "$((peak_kib / 1024)) MiB" "" "" "$(ratio "$((peak_kib * 1024))" "$input_bytes")" "" "<= 1.3"
