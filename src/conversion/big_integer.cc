@@ -1,6 +1,8 @@
 #include "conversion/big_integer.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #if defined(FRAZIONE_GMP)
 namespace {
@@ -39,15 +41,101 @@ void set_big_integer_memory_exhausted(void (*end_program)()) {
 void set_big_integer_memory_exhausted(void (*)()) {}
 #endif
 
+#if defined(FRAZIONE_GMP)
 BigInteger big_integer(std::string_view digits) {
   // Boost reads a leading zero as the start of an octal number.
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string_view::npos) return 0;
-  // Both back ends read a text that ends with a NUL.
+  // GNU MP reads a text that ends with a NUL.
   return BigInteger(std::string(digits.substr(first)));
 }
 
 std::string decimal_digits(const BigInteger& value) { return value.str(); }
+#else
+namespace {
+
+// Boost's own conversions between digits and an integer take a digit or a word at a time over
+// the whole number, a time that grows with the square of its length. Past a few thousand
+// digits the number is split in halves instead, at a power of ten, and the halves joined by one
+// multiplication or split by one division, which Boost does in fewer steps.
+constexpr std::size_t kWordDigits = 19;
+constexpr std::uint64_t kWordPower = 10'000'000'000'000'000'000u;
+constexpr std::size_t kSplitDigits = 2000;
+
+// 10^(19 * 2^level), squared from the one below as they are first needed.
+class ChunkPowers {
+ public:
+  const BigInteger& at(std::size_t level) {
+    if (powers_.empty()) powers_.emplace_back(kWordPower);
+    while (powers_.size() <= level) powers_.push_back(powers_.back() * powers_.back());
+    return powers_[level];
+  }
+
+ private:
+  std::vector<BigInteger> powers_;
+};
+
+std::uint64_t word_of_digits(std::string_view digits) {
+  std::uint64_t value = 0;
+  for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  return value;
+}
+
+BigInteger read_halves(std::string_view digits, ChunkPowers& powers) {
+  if (digits.size() <= kWordDigits) return BigInteger(word_of_digits(digits));
+  std::size_t level = 0;
+  while ((kWordDigits << (level + 1)) < digits.size()) ++level;
+  const std::size_t low = kWordDigits << level;
+  BigInteger value = read_halves(digits.substr(0, digits.size() - low), powers);
+  value *= powers.at(level);
+  value += read_halves(digits.substr(digits.size() - low), powers);
+  return value;
+}
+
+// Appends `value`, below 10^(19 * 2^(level + 1)), or below 10^19 for a level of -1; with `pad`,
+// in exactly as many digits.
+void write_halves(const BigInteger& value, int level, bool pad, ChunkPowers& powers,
+                  std::string& out) {
+  if (level < 0) {
+    const std::string digits = std::to_string(static_cast<std::uint64_t>(value));
+    if (pad) out.append(kWordDigits - digits.size(), '0');
+    out += digits;
+    return;
+  }
+  BigInteger high;
+  BigInteger low;
+  boost::multiprecision::divide_qr(value, powers.at(static_cast<std::size_t>(level)), high, low);
+  if (pad || high != 0) {
+    write_halves(high, level - 1, pad, powers, out);
+    write_halves(low, level - 1, true, powers, out);
+  } else {
+    write_halves(low, level - 1, false, powers, out);
+  }
+}
+
+}  // namespace
+
+BigInteger big_integer(std::string_view digits) {
+  // Boost reads a leading zero as the start of an octal number.
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string_view::npos) return 0;
+  digits.remove_prefix(first);
+  // Boost reads a text that ends with a NUL.
+  if (digits.size() <= kSplitDigits) return BigInteger(std::string(digits));
+  ChunkPowers powers;
+  return read_halves(digits, powers);
+}
+
+std::string decimal_digits(const BigInteger& value) {
+  if (boost::multiprecision::msb(value + 1) < kSplitDigits * 3) return value.str();
+  ChunkPowers powers;
+  int level = 0;
+  while (powers.at(static_cast<std::size_t>(level) + 1) <= value) ++level;
+  std::string out;
+  write_halves(value, level, false, powers, out);
+  return out;
+}
+#endif
 
 BigInteger power_of_ten(std::size_t exponent) {
   return boost::multiprecision::pow(BigInteger(10), static_cast<unsigned>(exponent));
