@@ -249,7 +249,8 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "Antiperíodo:  \n"
      "Período:  \n"
      "\n"
-     "Fração inválida: o denominador é 0, e não se pode dividir por 0\n",
+     "Fração inválida: o denominador é 0, e não se pode dividir por 0. Use um denominador "
+     "diferente de 0.\n",
      1},
 
     // -r: the line of the fraction in lowest terms, of numbers and of fractions.
@@ -446,9 +447,9 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "\n"
      "0,3(33) é uma dízima periódica composta: o período é 33, e entre a vírgula e o período está o "
      "antiperíodo, 3.\n"
-     "Mas o período escolhido é sempre o mais curto possível, começando o mais cedo possível: "
+     "Mas, por convenção, o período é o mais curto possível e começa o mais cedo possível: "
      "0,3(33) se escreve 0,(3), uma dízima periódica simples. Aqui seguimos os algarismos como foram "
-     "escritos: depois de simplificada até a forma irredutível, a fração fica a mesma.\n"
+     "escritos: na forma irredutível, a fração é a mesma.\n"
      "A fração geratriz tem como numerador o número escrito sem vírgula e sem parênteses, menos o "
      "número formado pelos algarismos que vêm antes do período, e como denominador tantos noves "
      "quantos são os algarismos do período, seguidos de tantos zeros quantos são os algarismos do "
@@ -481,7 +482,7 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "restos possíveis são só 11 (de 1 a 11), então mais cedo ou mais tarde um resto se repete, e "
      "a partir daí os algarismos também se repetem: o período tem 1 algarismo.\n"
      "7 : 12 = 0,5833...: o período 3 se repete sem fim.\n"
-     "Portanto, 7/12 = 0,58(3)\n"
+     "Portanto, 7/12 = 0,58(3).\n"
      "Verificação: 0,58(3) = (583-58)/900 = 525/900 = 7/12\n"},
     {"pt: -rs, a fraction reduced to a terminating decimal",
      {"LANGUAGE=pt"},
@@ -498,7 +499,7 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "4 = 2^2: contém só o fator 2, portanto 3/4 gera um decimal exato.\n"
      "O número de algarismos depois da vírgula é o expoente de 2, ou seja, 2.\n"
      "3 : 4 = 0,75: a divisão termina com resto 0.\n"
-     "Portanto, 6/8 = 0,75\n"
+     "Portanto, 6/8 = 0,75.\n"
      "Verificação: 0,75 = 75/100 = 3/4\n"},
     {"pt: -s, a fraction with a pure period and an integer part",
      {"LANGUAGE=pt"},
@@ -518,7 +519,7 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "daí os algarismos também se repetem: o período tem 1 algarismo.\n"
      "4 : 3 = 1 com resto 1: a parte inteira é 1.\n"
      "4 : 3 = 1,33...: o período 3 se repete sem fim.\n"
-     "Portanto, 4/3 = 1,(3)\n"
+     "Portanto, 4/3 = 1,(3).\n"
      "Verificação: 1,(3) = (13-1)/9 = 12/9 = 4/3\n"},
     {"pt: -s, a fraction that is an integer",
      {"LANGUAGE=pt"},
@@ -549,7 +550,7 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "4 = 2^2: contém só o fator 2, portanto 1/4 gera um decimal exato.\n"
      "O número de algarismos depois da vírgula é o expoente de 2, ou seja, 2.\n"
      "1 : 4 = 0,25: a divisão termina com resto 0.\n"
-     "Portanto, 1/4 = 0,25\n"
+     "Portanto, 1/4 = 0,25.\n"
      "Com o sinal: -1/4 = -0,25\n"
      "Verificação: -0,25 = -25/100 = -1/4\n"},
 
@@ -630,7 +631,7 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "\n"
      "Período não reconhecido: antes das reticências, o período precisa aparecer pelo menos duas "
      "vezes seguidas, como em 0,5833... (período 3) ou 0,1212... (período 12). Ou escreva o "
-     "período entre parênteses, como 0,58(3). Se o número não for periódico, escreva-o sem "
+     "período entre parênteses, como em 0,58(3). Se o número não for periódico, escreva-o sem "
      "reticências.\n",
      1},
 
