@@ -8,14 +8,15 @@
 
 /// The most decimal digits that a whole number may have for a back end to take its greatest
 /// common divisor with another of that size, or to divide by one digit after digit for a long
-/// run, in about ten seconds: GNU MP's gcd is subquadratic, the portable one quadratic. Measured:
-/// with GNU MP a period of 10^7 digits reduces in 11 to 14 s; with the portable integer a gcd of
-/// two numbers of 10^5 digits takes about 1.5 s natively, and several times that as the page's
-/// WebAssembly. CMake writes these figures into the man page, and a test holds the README's to
-/// them.
+/// run, in about ten seconds: GNU MP's gcd is subquadratic, the portable one (Lehmer's)
+/// quadratic. Measured with `-rs`, the longest answer being a fraction of two such numbers: with
+/// GNU MP a period of 10^7 digits reduces in 11 to 14 s; with the portable integers a fraction of
+/// two 600,000-digit numbers takes 9.0 s natively and 9.3 s under wine, and one of two
+/// 300,000-digit numbers 8.0 s as the page's WebAssembly in Chromium. CMake writes these figures
+/// into the man page, and a test holds the README's to them.
 inline constexpr std::size_t kGmpMostDigits = 10'001'000;
-inline constexpr std::size_t kPortableMostDigits = 101'000;
-inline constexpr std::size_t kPageMostDigits = 50'000;
+inline constexpr std::size_t kPortableMostDigits = 600'000;
+inline constexpr std::size_t kPageMostDigits = 300'000;
 
 struct Limits {
   /// The longest term that this build reduces, or divides by a denominator too long for a
