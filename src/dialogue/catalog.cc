@@ -97,22 +97,44 @@ std::optional<std::string_view> Catalog::find(std::string_view italian) const {
   return found->forms.front();
 }
 
-std::optional<std::string_view> Catalog::find(std::string_view one, unsigned long count) const {
-  const Entry* found = entry(one);
+std::optional<std::string_view> Catalog::form(const Entry* found, unsigned long count) const {
   const unsigned long form = plural_rule_.form(count);
   if (found == nullptr || form >= found->forms.size()) return std::nullopt;
   return found->forms[form];
+}
+
+std::optional<std::string_view> Catalog::find(std::string_view one, unsigned long count) const {
+  return form(entry(one), count);
+}
+
+const Catalog::Entry* Catalog::remembered_entry(std::string_view italian) const {
+  Remembered& remembered =
+      remembered_[(reinterpret_cast<std::uintptr_t>(italian.data()) >> 3) % kRemembered];
+  if (remembered.place != italian.data() || remembered.size != italian.size()) {
+    remembered = {italian.data(), italian.size(), entry(italian)};
+  }
+  return remembered.entry;
+}
+
+std::optional<std::string_view> Catalog::find_text(std::string_view italian) const {
+  const Entry* found = remembered_entry(italian);
+  if (found == nullptr) return std::nullopt;
+  return found->forms.front();
+}
+
+std::optional<std::string_view> Catalog::find_text(std::string_view one, unsigned long count) const {
+  return form(remembered_entry(one), count);
 }
 
 void use_catalog(const Catalog* catalog) { catalog_in_use = catalog; }
 
 Text::operator std::string_view() const {
   if (catalog_in_use == nullptr) return italian_;
-  return catalog_in_use->find(italian_).value_or(italian_);
+  return catalog_in_use->find_text(italian_).value_or(italian_);
 }
 
 std::string_view PluralText::for_count(unsigned long count) const {
   const std::string_view italian = count == 1 ? one_ : other_;
   if (catalog_in_use == nullptr) return italian;
-  return catalog_in_use->find(one_, count).value_or(italian);
+  return catalog_in_use->find_text(one_, count).value_or(italian);
 }

@@ -7,6 +7,7 @@
 #ifndef FRAZIONE_DIALOGUE_CATALOG_H_
 #define FRAZIONE_DIALOGUE_CATALOG_H_
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -56,6 +57,10 @@ class Catalog {
   std::optional<std::string_view> find(std::string_view italian) const;
   /// The form for `count` of the text whose first Italian form is `one`, if the catalog has it.
   std::optional<std::string_view> find(std::string_view one, unsigned long count) const;
+  /// As `find`, for a program's text, whose Italian words stay where they are for the program's
+  /// life: the place is remembered with the entry found there.
+  std::optional<std::string_view> find_text(std::string_view italian) const;
+  std::optional<std::string_view> find_text(std::string_view one, unsigned long count) const;
 
  private:
   struct Entry {
@@ -63,9 +68,20 @@ class Catalog {
     std::vector<std::string> forms;  // one, or one per plural form
   };
   const Entry* entry(std::string_view italian) const;
+  const Entry* remembered_entry(std::string_view italian) const;
+  std::optional<std::string_view> form(const Entry* found, unsigned long count) const;
 
   std::vector<Entry> entries_;  // in the order of their Italian texts
   PluralRule plural_rule_;
+  // The same texts are looked up in every answer: by the place of their words, most of them
+  // are found without a comparison of words.
+  struct Remembered {
+    const char* place = nullptr;
+    std::size_t size = 0;
+    const Entry* entry = nullptr;
+  };
+  static constexpr std::size_t kRemembered = 256;
+  mutable std::array<Remembered, kRemembered> remembered_{};
 };
 
 /// Makes `catalog` the one texts are looked up in, or none for Italian. The catalog must outlive

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -66,6 +67,36 @@ TEST(Catalog, FindsEachTranslationAndEachPluralForm) {
     EXPECT_EQ(catalog->find("{0} cifra", 2), "{0} algarismos");
     EXPECT_FALSE(catalog->find("Periodo : ").has_value());
     EXPECT_FALSE(catalog->find("").has_value());
+  }
+}
+
+// A program's text is remembered by where its words are: texts whose places share a slot of
+// the memory, and a text the catalog has not, are each still found as they are, in any order.
+TEST(Catalog, TextsRememberedByTheirPlaceAreFoundAsThemselves) {
+  const std::string mo = mo_file({{"", kHeader},
+                                  {"Intero : ", "Parte inteira: "},
+                                  {"Periodo : ", "Período: "},
+                                  {std::string("{0} cifra\0{0} cifre", 19),
+                                   std::string("{0} algarismo\0{0} algarismos", 28)}});
+  const auto catalog = Catalog::read(mo, ',');
+  ASSERT_TRUE(catalog.has_value());
+  // Places 8 x 256 bytes apart share a slot.
+  static char words[4 * 2048];
+  const auto place = [](std::size_t at, std::string_view text) {
+    std::copy(text.begin(), text.end(), words + at);
+    return std::string_view(words + at, text.size());
+  };
+  const std::string_view integer = place(0, "Intero : ");
+  const std::string_view period = place(2048, "Periodo : ");
+  const std::string_view unknown = place(4096, "Antiperiodo : ");
+  const std::string_view digits = place(6144, "{0} cifra");
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(catalog->find_text(integer), "Parte inteira: ");
+    EXPECT_EQ(catalog->find_text(integer.substr(0, 6)), std::nullopt);  // same place, other words
+    EXPECT_EQ(catalog->find_text(period), "Período: ");
+    EXPECT_FALSE(catalog->find_text(unknown).has_value());
+    EXPECT_EQ(catalog->find_text(digits, 1), "{0} algarismo");
+    EXPECT_EQ(catalog->find_text(digits, 3), "{0} algarismos");
   }
 }
 
