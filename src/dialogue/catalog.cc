@@ -122,7 +122,8 @@ std::optional<std::string_view> Catalog::find_text(std::string_view italian) con
   return found->forms.front();
 }
 
-std::optional<std::string_view> Catalog::find_text(std::string_view one, unsigned long count) const {
+std::optional<std::string_view> Catalog::find_text(std::string_view one,
+                                                   unsigned long count) const {
   return form(remembered_entry(one), count);
 }
 
