@@ -238,9 +238,6 @@ const page = {
   },
 
   readKey() {
-    // Keys typed while the program worked waited in the browser and come now, with the time
-    // they were typed: they are not for this menu, which was not there.
-    this.menuSince = performance.now();
     this.renderLine();
     busy.hidden = true;
     transcript.removeAttribute("aria-busy");
@@ -250,12 +247,23 @@ const page = {
     menu.hidden = false;
     reveal(lines.length > 0 ? lines[0] : this.line);
     announce(this.answerSpoken);
-    menu.focus({preventScroll: true});
+    // Enter and Space act on the choice in focus, as on any button: a second Enter asks for
+    // another number rather than ending.
+    document.getElementById("another").focus({preventScroll: true});
+    // Keys typed while the program worked, or while a long answer is laid out and painted,
+    // waited in the browser and come now, with the time they were typed: they are not for this
+    // menu, which was not on the screen. It is from the frame after the one that paints it.
+    requestAnimationFrame(() => setTimeout(() => {
+      if (!this.waiting) return;
+      this.menuSince = performance.now();
+      menu.classList.add("ready");
+    }, 0));
     return new Promise((resolve) => {
       this.waiting = (code) => {
         this.waiting = null;
         this.menuSince = Infinity;
         menu.hidden = true;
+        menu.classList.remove("ready");
         resolve(code);
       };
     });

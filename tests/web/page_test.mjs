@@ -53,17 +53,21 @@ function transcript(page) {
   return page.$$eval("#transcript .line", (lines) => lines.map((line) => line.textContent).join("\n"));
 }
 
+// The menu takes keys from the frame after the one that paints it, and then says so with its
+// class "ready".
 async function answer(page, number) {
   await page.waitForSelector("#number");
   await page.fill("#number", number);
   await page.press("#number", "Enter");
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
 }
 
 // The keys the page can be given for an input of the session table: lines of printable ASCII,
 // each followed by a key; null for an input that a page cannot type (control bytes in a line,
 // bytes outside ASCII, the end of input).
-const kKeys = { " ": "Space", "\n": "Enter", "\x1b": "Escape" };
+// A line end at the menu is a key other than Space, which ends the dialogue; on the page Enter acts
+// on the choice in focus, so another key that ends it is pressed for it.
+const kKeys = { " ": "Space", "\n": "Escape", "\x1b": "Escape" };
 function typedSession(input) {
   const steps = [];
   let at = 0;
@@ -149,7 +153,7 @@ test("Up and Down walk through this page's numbers: no empty lines, no repeats",
   await page.press("#number", "ArrowUp");
   await page.press("#number", "ArrowUp");
   await page.press("#number", "Enter");
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   assert.match(await transcript(page), /\(13-1\)\/9 = 12\/9\n[^]*$/);
   assert.deepEqual(problems, []);
   await close();
@@ -173,6 +177,67 @@ test("a pasted number of 100,000 digits comes out whole", async () => {
   await answer(page, `0.(${digits})`);
   const text = await transcript(page);
   assert.ok(text.includes(`Frazione generatrice = (${digits}-0)/${nines} = ${digits}/${nines}\n`));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// Six keys of at least 44 pixels and their gaps in the 288 pixels of a 320-pixel phone, with
+// the longest Enter label of the languages.
+test("at 320 pixels the keypad fits, each label whole, in every language", async () => {
+  for (const locale of ["it-IT", "es-ES", "pt-BR", "en-GB"]) {
+    const { page, close } = await openPage({ locale, viewport: { width: 320, height: 568 }, hasTouch: true, isMobile: true });
+    await page.waitForSelector("#keypad:not([hidden])");
+    const keys = await page.$$eval("#keypad button", (buttons) => buttons.map((key) => {
+      const box = key.getBoundingClientRect();
+      return { label: key.textContent, right: box.right, width: box.width, whole: key.scrollWidth <= key.clientWidth };
+    }));
+    for (const key of keys) {
+      assert.ok(key.right <= 320, `${locale}: the key ${key.label} ends at ${key.right} pixels`);
+      assert.ok(key.width >= 44, `${locale}: the key ${key.label} is ${key.width} pixels wide`);
+      assert.ok(key.whole, `${locale}: the key ${key.label} is cut`);
+    }
+    await close();
+  }
+});
+
+// On the page Enter and Space act on the choice in focus, which starts on Altro numero: an Enter
+// pressed twice asks for another number; Fine ends.
+test("Enter at the menu asks for another number, and only Fine ends", async () => {
+  const { page, problems, close } = await openPage();
+  for (const number of ["1.2(3)", "7/12"]) {
+    await answer(page, number);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "another");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#number");
+    assert.ok(await page.isHidden("#ended"));
+  }
+  await answer(page, "5");
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "finish");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#ended:not([hidden])");
+  assert.equal((await transcript(page)).split("numero ? ").length, 4);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// A key that reaches the page as the menu is put on the screen, before it is painted, was
+// pressed for no menu that the student could see.
+test("a key pressed before the menu is painted is not taken for it", async () => {
+  const { page, problems, close } = await openPage();
+  await page.fill("#number", "1.2(3)");
+  await page.evaluate(() => {
+    new MutationObserver((changes, observer) => {
+      if (document.getElementById("menu").hidden) return;
+      observer.disconnect();
+      document.dispatchEvent(new KeyboardEvent("keydown", { key: "q", bubbles: true, cancelable: true }));
+    }).observe(document.getElementById("menu"), { attributes: true });
+  });
+  await page.press("#number", "Enter");
+  await page.waitForSelector("#menu.ready");
+  assert.ok(await page.isHidden("#ended"), "the dialogue ended on a key pressed before the menu was painted");
+  await page.keyboard.press("Space");
+  await page.waitForSelector("#number");
   assert.deepEqual(problems, []);
   await close();
 });
@@ -225,7 +290,7 @@ test("on a touch screen the page's own keys type every character of the notation
     for (const character of number) await page.tap(`#keypad [data-key="${character}"]`);
     assert.equal(await page.inputValue("#number"), number);
     await page.tap('#keypad [data-key="enter"]');
-    await page.waitForSelector("#menu:not([hidden])");
+    await page.waitForSelector("#menu.ready");
     assert.ok(!(await page.isVisible("#keypad")), "the keys stay at the menu");
     assert.match(await transcript(page), new RegExp(`numero \\? ${number.replace(/[.()]/g, "\\$&")}\n[^]*$`));
     await page.tap("#another");
@@ -356,7 +421,7 @@ function paste(page, text) {
 test("a paste of several lines answers each line in turn and stops at the last one's menu", async () => {
   const { page, problems, close } = await openPage();
   await paste(page, "1.2(3)\n\n5.34(567)\r\n  \n0.5\n");
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   const text = await transcript(page);
   assert.deepEqual(text.match(/^numero \? .*$/gm), ["numero ? 1.2(3)", "numero ? 5.34(567)", "numero ? 0.5"]);
   assert.match(text, /\(123-12\)\/90 = 111\/90\n[^]*\(534567-534\)\/99900 = 534033\/99900\n[^]*\(5\)\/10\n/);
@@ -381,7 +446,7 @@ test("the books' notations typed and pasted: the comma, the dots, the marks over
   await page.keyboard.press("Space");
   await page.waitForSelector("#number");
   await paste(page, "0,583\u0305\n");
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   assert.match(await transcript(page), /\nFrazione generatrice = \(583-58\)\/900 = 525\/900\n/);
   assert.deepEqual(problems, []);
   await close();
@@ -396,7 +461,7 @@ test("keys typed while a long number is worked out are not taken for the menu", 
   const typed = (keys) => Promise.all(keys.map((key) => page.keyboard.press(key)));
   const later = new Promise((resolve) => setTimeout(resolve, 80)).then(() => typed(["1", ".", "5", "Enter"]));
   await Promise.all([typed(["Enter", "x", "Enter"]), later]);
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   await page.waitForTimeout(300);
   assert.ok(await page.isHidden("#ended"), "the dialogue ended on a key typed before the menu showed");
   assert.ok(await page.isVisible("#menu"));
@@ -529,7 +594,7 @@ test("a fraction typed with the page's keys gives its decimal, the period under 
     const before = await page.$$eval("#transcript .typeset", (boxes) => boxes.length);
     for (const character of c.number) await page.tap(`#keypad [data-key="${character}"]`);
     await page.tap('#keypad [data-key="enter"]');
-    await page.waitForSelector("#menu:not([hidden])");
+    await page.waitForSelector("#menu.ready");
     assert.match(await transcript(page), new RegExp(`\nNumero decimale = ${c.number} = ${c.decimal.replace(/[.()]/g, "\\$&")}\n`));
     assert.deepEqual(await typesetPieces(page, before), [c.number.replace("/", "|"), c.decimal]);
     const bar = await page.$$eval("#transcript .typeset .period", (periods) => {
@@ -633,7 +698,7 @@ test("a link to a number answers it at once, and the page gives its own links", 
   });
   await context.route("**/*", (route) => (route.request().url() === pageUrl ? route.continue() : route.abort()));
   await page.goto(pageUrl + "#5.34(567)");
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   assert.match(await transcript(page), /numero \? 5\.34\(567\)\n[^]*= 534033\/99900\n/);
   await page.click("#copy");
   await page.click("#share");
@@ -646,7 +711,7 @@ test("a link to a number answers it at once, and the page gives its own links", 
   // A link opened in the page at its menu answers that number next.
   await page.evaluate(() => { location.hash = "0.%283%29"; });
   await page.waitForFunction(() => document.getElementById("transcript").textContent.includes("numero ? 0.(3)"));
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   assert.match(await transcript(page), /\(3-0\)\/9 = 3\/9\n/);
   await context.close();
 });
@@ -681,7 +746,7 @@ test("an example tapped is put in the field", async () => {
   await page.tap("button.example >> text=5.34(567)");
   assert.equal(await page.inputValue("#number"), "5.34(567)");
   await page.tap('#keypad [data-key="enter"]');
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   // At the menu, an example asks for another number and is put in its field.
   await page.tap("button.example >> text=0.(3)");
   await page.waitForSelector("#number");
@@ -751,7 +816,7 @@ test("the page speaks the browser's language or the link's, and its choice keeps
     await context.route("**/*", (route) => (route.request().url().startsWith(pageUrl) ? route.continue() : route.abort()));
     const page = await context.newPage();
     await page.goto(pageUrl + link + "#7%2F12");
-    await page.waitForSelector("#menu:not([hidden])");
+    await page.waitForSelector("#menu.ready");
     const shown = await page.evaluate(() => ({
       lang: document.documentElement.lang,
       chosen: document.getElementById("language").value,
@@ -775,9 +840,9 @@ test("the page speaks the browser's language or the link's, and its choice keeps
     navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
   });
   await page.goto(pageUrl + "#0.5");
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   await Promise.all([page.waitForURL(/lingua=es/), page.selectOption("#language", "es")]);
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   assert.equal(new URL(page.url()).hash, "#0.5");
   assert.match(await transcript(page), /Fracción generatriz = \(5\)\/10\n/);
   await page.click("#share");

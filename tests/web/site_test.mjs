@@ -74,7 +74,7 @@ async function answer(page, number) {
   await page.waitForSelector("#number");
   await page.fill("#number", number);
   await page.press("#number", "Enter");
-  await page.waitForSelector("#menu:not([hidden])");
+  await page.waitForSelector("#menu.ready");
   const text = await page.$$eval("#transcript .line", (lines) => lines.map((line) => line.textContent).join("\n"));
   await page.keyboard.press("Space");
   return text;
