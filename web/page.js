@@ -344,16 +344,32 @@ const page = {
 
   // A number from outside the field (a link, an example at the menu) answered or put in place.
   take(number, answerAtOnce) {
-    if (this.field) {
-      if (answerAtOnce) {
-        this.submit(number);
-      } else {
-        this.field.value = number;
-        this.field.focus();
-      }
+    if (answerAtOnce) {
+      this.takeLines([number]);
       return;
     }
-    if (answerAtOnce) this.queue.push(number); else this.prefill = number;
+    if (this.field) {
+      this.field.value = number;
+      this.field.focus();
+      return;
+    }
+    this.prefill = number;
+    this.goOn();
+  },
+
+  // Lines from outside the field (a link), each answered in turn as a pasted list is.
+  takeLines(lines) {
+    if (this.field) {
+      this.queue.push(...lines.slice(1));
+      this.submit(lines[0]);
+      return;
+    }
+    this.queue.push(...lines);
+    this.goOn();
+  },
+
+  // On from the menu, or from the end, to the next prompt.
+  goOn() {
     if (this.waiting) {
       this.waiting(32);
     } else if (!ended.hidden) {
@@ -440,6 +456,7 @@ keypad.addEventListener("click", (event) => {
   if (key.dataset.key === "keyboard") {
     // The phone shows its keyboard for a field that asks for text once the field is focused anew.
     page.textKeyboard = !page.textKeyboard;
+    key.setAttribute("aria-pressed", String(page.textKeyboard));
     field.inputMode = page.textKeyboard ? "text" : "none";
     field.blur();
   } else if (key.dataset.key === "backspace") {
@@ -462,17 +479,20 @@ for (const example of document.querySelectorAll("button.example")) {
   example.addEventListener("click", () => page.take(example.textContent, false));
 }
 
-// The link to a number: the page opened at it, or sent to it later, answers it.
-function linkedNumber() {
+// The link to a number: the page opened at it, or sent to it later, answers it; a link to
+// several lines, as a list copied into it gives, answers each in turn.
+function linkedLines() {
   try {
-    return decodeURIComponent(location.hash.slice(1)).trim();
+    return decodeURIComponent(location.hash.slice(1)).split(/\r\n|\r|\n/)
+      .map((line) => line.trim()).filter((line) => line !== "");
   } catch {
-    return "";
+    return [];
   }
 }
-if (linkedNumber() !== "") page.queue.push(linkedNumber());
+page.queue.push(...linkedLines());
 window.addEventListener("hashchange", () => {
-  if (linkedNumber() !== "") page.take(linkedNumber(), true);
+  const lines = linkedLines();
+  if (lines.length > 0) page.takeLines(lines);
 });
 
 function answerText() {

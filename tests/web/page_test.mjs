@@ -296,6 +296,19 @@ test("on a touch screen the page's own keys type every character of the notation
     await page.tap("#another");
   }
   assert.match(await transcript(page), /\(534567-534\)\/99900 = 534033\/99900/);
+  // The "abc" key is named by what it shows, says what it does, and says whether the phone's
+  // keyboard is on.
+  const abc = page.getByRole("button", { name: "abc", exact: true });
+  assert.equal(await abc.count(), 1);
+  assert.equal(await abc.getAttribute("aria-pressed"), "false");
+  assert.equal(await abc.evaluate((key) => document.getElementById(key.getAttribute("aria-describedby")).textContent),
+               "Tastiera del telefono");
+  await page.waitForSelector("#number");
+  await abc.tap();
+  assert.equal(await abc.getAttribute("aria-pressed"), "true");
+  assert.equal(await page.$eval("#number", (input) => input.inputMode), "text");
+  await abc.tap();
+  assert.equal(await abc.getAttribute("aria-pressed"), "false");
   assert.deepEqual(problems, []);
   await close();
 });
@@ -713,7 +726,24 @@ test("a link to a number answers it at once, and the page gives its own links", 
   await page.waitForFunction(() => document.getElementById("transcript").textContent.includes("numero ? 0.(3)"));
   await page.waitForSelector("#menu.ready");
   assert.match(await transcript(page), /\(3-0\)\/9 = 3\/9\n/);
+  // A link with line ends in it is a list, as a pasted one is: each line answered in turn, and
+  // the menu after the last.
+  await page.evaluate(() => { location.hash = "1.5%0A%0A2.(5)%0D%0A7/12"; });
+  await page.waitForFunction(() => document.getElementById("transcript").textContent.includes("numero ? 7/12"));
+  await page.waitForSelector("#menu.ready");
+  const numbers = (await transcript(page)).match(/numero \? .*/g).slice(-3);
+  assert.deepEqual(numbers, ["numero ? 1.5", "numero ? 2.(5)", "numero ? 7/12"]);
+  assert.match(await transcript(page), /Frazione generatrice = \(15\)\/10\n[^]*\(25-2\)\/9 = 23\/9\n[^]*= 0\.58\(3\)\n/);
   await context.close();
+  // Opened at such a link, the page answers every line.
+  const opened = await browser.newContext({ locale: "it-IT" });
+  const first = await opened.newPage();
+  await opened.route("**/*", (route) => (route.request().url().startsWith(pageUrl) ? route.continue() : route.abort()));
+  await first.goto(pageUrl + "#1.5%0A2.5");
+  await first.waitForFunction(() => document.getElementById("transcript").textContent.includes("numero ? 2.5"));
+  await first.waitForSelector("#menu.ready");
+  assert.deepEqual((await transcript(first)).match(/numero \? .*/g), ["numero ? 1.5", "numero ? 2.5"]);
+  await opened.close();
 });
 
 test("the page's own texts are the program's, each element given its own", async () => {
