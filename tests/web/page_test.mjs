@@ -791,6 +791,11 @@ test("without scripts the page says so; in print, the transcript alone", async (
   await still.goto(pageUrl);
   assert.match(await still.innerText("body"), /attivare\s+JavaScript/);
   assert.ok(await still.isHidden("#loading"));
+  // Nothing that only a script could make work: no examples to tap, no choice of language, no
+  // empty box.
+  for (const part of ["#help", ".language", "#transcript", "button"]) {
+    assert.ok(await still.locator(part).first().isHidden(), `${part} shows without scripts`);
+  }
   await context.close();
   const { page, problems, close } = await openPage();
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
