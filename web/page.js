@@ -19,6 +19,9 @@ const kPartLength = 16384;
 // A typed line at least this long takes the program a while: the page shows that it is working
 // before it hands the line on.
 const kLongLine = 20000;
+// The smallest share of its size that a typeset formula is set at to fit the transcript: 0.6 of
+// 1.25rem is 12 pixels.
+const kLeastTypesetScale = 0.6;
 // The dialogue's options: the fraction in lowest terms and the explanation, as the book asks for
 // them. A page given other options ahead of this script (the tests of the plain dialogue) runs
 // with those.
@@ -131,9 +134,25 @@ const page = {
     this.renderLine();
     const box = typeset(chain);
     this.line.after(box);
-    // Digits do not wrap inside a fraction: a piece wider than the transcript stays text alone.
+    // The chain wraps between its formulas, but digits do not wrap inside one: a formula wider
+    // than the transcript is set smaller to fit, down to a size still read with ease on a
+    // phone, the others staying as large; a number too long for that stays text alone.
     const room = box.clientWidth;
-    if ([...box.children].some((piece) => piece.getBoundingClientRect().width > room)) box.remove();
+    const base = parseFloat(getComputedStyle(box).fontSize);
+    for (const piece of box.children) {
+      const width = piece.getBoundingClientRect().width;
+      if (width <= room) continue;
+      const scale = Math.floor((room / width) * 1000) / 1000;
+      if (scale < kLeastTypesetScale) {
+        box.remove();
+        return;
+      }
+      piece.style.fontSize = `${base * scale}px`;
+      if (piece.getBoundingClientRect().width > room) {
+        box.remove();
+        return;
+      }
+    }
   },
 
   // The program's explanation of an answer, folded under a heading that opens it. Its text is the

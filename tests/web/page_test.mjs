@@ -242,6 +242,40 @@ test("a key pressed before the menu is painted is not taken for it", async () =>
   await close();
 });
 
+// The typeset chain wraps between its formulas and is set smaller where one formula is wider
+// than a phone: ordinary numbers keep it; only a number too long to set stays text alone.
+test("on a phone the typeset chain stays for ordinary numbers, set to fit", async () => {
+  const cases = [
+    { width: 390, height: 844, numbers: ["1/29", "1/47", "5.34(567)"] },
+    { width: 320, height: 568, numbers: ["1/23", "123456.789(0123)"] },
+  ];
+  for (const { width, height, numbers } of cases) {
+    const { page, problems, close } = await openPage({ viewport: { width, height }, hasTouch: true, isMobile: true });
+    for (const number of numbers) {
+      await answer(page, number);
+      const box = await page.$$eval("#transcript .typeset", (boxes) => {
+        const last = boxes[boxes.length - 1];
+        if (!last) return null;
+        const room = last.getBoundingClientRect().right;
+        return { pieces: [...last.children].map((piece) => piece.getBoundingClientRect().right <= room + 0.5),
+                 size: Math.min(...[...last.children].map((piece) => parseFloat(getComputedStyle(piece).fontSize))) };
+      });
+      assert.ok(box, `${width}: no typeset chain for ${number}`);
+      assert.ok(box.pieces.every(Boolean), `${width}: a formula of ${number} passes the transcript`);
+      assert.ok(box.size >= 12, `${width}: ${number} is set at ${box.size} pixels`);
+      const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+      assert.ok(widths[0] <= widths[1], `${width}: the page scrolls sideways after ${number}`);
+      await page.tap("#another");
+    }
+    // A period of 996 digits is too long to set: its decimal stays text alone.
+    const before = await page.$$eval("#transcript .typeset", (boxes) => boxes.length);
+    await answer(page, "1/997");
+    assert.equal(await page.$$eval("#transcript .typeset", (boxes) => boxes.length), before);
+    assert.deepEqual(problems, []);
+    await close();
+  }
+});
+
 test("at 320 pixels nothing scrolls sideways", async () => {
   const { page, close } = await openPage({ viewport: { width: 320, height: 640 } });
   await answer(page, "12.34(" + "5".repeat(300) + ")");
