@@ -6,6 +6,7 @@
 // line feeds.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,16 +87,24 @@ const Choice kChoices[] = {
     {"--lingua=it over LANG", {"LANG=pt_BR.UTF-8"}, {"--lingua=it"}, kItalian},
 };
 
-TEST(Language, ChosenByTheEnvironmentAndTheCommandLine) {
-  for (const Choice& choice : kChoices) {
-    SCOPED_TRACE(choice.name);
-    std::vector<std::string> arguments = choice.options;
+// The answer to 7/12 in each choice's language. Under wine standard error is wine's too, and
+// is not looked at.
+void expect_answers(const Choice* begin, const Choice* end) {
+  for (const Choice* choice = begin; choice != end; ++choice) {
+    SCOPED_TRACE(choice->name);
+    std::vector<std::string> arguments = choice->options;
     arguments.emplace_back("7/12");
-    const RunResult result = run(choice.environment, arguments);
-    EXPECT_EQ(result.out, choice.answer);
-    EXPECT_EQ(result.err, "");
+    const RunResult result = run(choice->environment, arguments);
+    EXPECT_EQ(result.out, choice->answer);
+    if (!crlf) {
+      EXPECT_EQ(result.err, "");
+    }
     EXPECT_EQ(result.exit_status, 0);
   }
+}
+
+TEST(Language, ChosenByTheEnvironmentAndTheCommandLine) {
+  expect_answers(std::begin(kChoices), std::end(kChoices));
 }
 
 // Windows has no language variables: the program follows the user's interface language, which
@@ -112,14 +121,7 @@ TEST(Language, ChosenByLcAllAsWineGivesItToWindows) {
       {"a language the program has not", {"LC_ALL=fr_FR.UTF-8"}, {}, kItalian},
       {"--lingua over it", {"LC_ALL=en_GB.UTF-8"}, {"--lingua=pt"}, kPortuguese},
   };
-  for (const Choice& choice : choices) {
-    SCOPED_TRACE(choice.name);
-    std::vector<std::string> arguments = choice.options;
-    arguments.emplace_back("7/12");
-    const RunResult result = run(choice.environment, arguments);
-    EXPECT_EQ(result.out, choice.answer);
-    EXPECT_EQ(result.exit_status, 0);
-  }
+  expect_answers(std::begin(choices), std::end(choices));
   const RunResult refused = run({"LC_ALL=en_US.UTF-8"}, {"1,234"});
   EXPECT_EQ(refused.out,
             "Integer part: 1,234\nNon-recurring part:  \nRecurring part:  \n\n"

@@ -41,17 +41,7 @@ void set_big_integer_memory_exhausted(void (*end_program)()) {
 void set_big_integer_memory_exhausted(void (*)()) {}
 #endif
 
-#if defined(FRAZIONE_GMP)
-BigInteger big_integer(std::string_view digits) {
-  // Boost reads a leading zero as the start of an octal number.
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string_view::npos) return 0;
-  // GNU MP reads a text that ends with a NUL.
-  return BigInteger(std::string(digits.substr(first)));
-}
-
-std::string decimal_digits(const BigInteger& value) { return value.str(); }
-#else
+#if !defined(FRAZIONE_GMP)
 namespace {
 
 // Boost's own conversions between digits and an integer take a digit or a word at a time over
@@ -114,28 +104,36 @@ void write_halves(const BigInteger& value, int level, bool pad, ChunkPowers& pow
 }
 
 }  // namespace
+#endif
 
 BigInteger big_integer(std::string_view digits) {
   // Boost reads a leading zero as the start of an octal number.
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string_view::npos) return 0;
   digits.remove_prefix(first);
-  // Boost reads a text that ends with a NUL.
-  if (digits.size() <= kSplitDigits) return BigInteger(std::string(digits));
-  ChunkPowers powers;
-  return read_halves(digits, powers);
+#if !defined(FRAZIONE_GMP)
+  if (digits.size() > kSplitDigits) {
+    ChunkPowers powers;
+    return read_halves(digits, powers);
+  }
+#endif
+  // Both back ends read a text that ends with a NUL.
+  return BigInteger(std::string(digits));
 }
 
 std::string decimal_digits(const BigInteger& value) {
-  if (boost::multiprecision::msb(value + 1) < kSplitDigits * 3) return value.str();
-  ChunkPowers powers;
-  int level = 0;
-  while (powers.at(static_cast<std::size_t>(level) + 1) <= value) ++level;
-  std::string out;
-  write_halves(value, level, false, powers, out);
-  return out;
-}
+#if !defined(FRAZIONE_GMP)
+  if (boost::multiprecision::msb(value + 1) >= kSplitDigits * 3) {
+    ChunkPowers powers;
+    int level = 0;
+    while (powers.at(static_cast<std::size_t>(level) + 1) <= value) ++level;
+    std::string out;
+    write_halves(value, level, false, powers, out);
+    return out;
+  }
 #endif
+  return value.str();
+}
 
 BigInteger power_of_ten(std::size_t exponent) {
   return boost::multiprecision::pow(BigInteger(10), static_cast<unsigned>(exponent));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "conversion/word_arithmetic.h"
@@ -39,12 +40,6 @@ class CappedText {
   std::size_t most_;
   std::string text_;
   bool over_ = false;
-};
-
-// A whole text, written in pieces.
-struct StringText {
-  std::string& text;
-  void write(std::string_view piece) { text += piece; }
 };
 
 template <typename Out>
@@ -231,16 +226,14 @@ bool gather_short_answer(Console& console, const Components& components, const F
 
 }  // namespace
 
-std::string decimal_text(const Answer& answer) {
-  std::string text;
-  StringText out{text};
-  write_decimal(out, answer);
-  return text;
-}
-
 std::size_t decimal_text_length(const Answer& answer) {
   const DecimalExpansion& decimal = answer.decimal->expansion;
-  if (decimal.end != ExpansionEnd::kProved) return decimal_text(answer).size();
+  if (decimal.end != ExpansionEnd::kProved) {
+    // The words that stand in its place are short: written out, they are counted.
+    CappedText text(std::numeric_limits<std::size_t>::max());
+    write_decimal(text, answer);
+    return text.text().size();
+  }
   return answer.decimal->integer.size() + (has_point(decimal) ? 1 + decimal.antiperiod.size() : 0) +
          (decimal.period.empty() ? 0 : 2 + decimal.period.size());
 }

@@ -17,11 +17,9 @@ void write_answer_lines(Console& console, const Answer& answer);
 /// empty otherwise.
 std::string last_answer_line(const Answer& answer, std::size_t most);
 
-/// The decimal of a fraction answer as the program writes it, integer.antiperiod(period), or
-/// what stands in its place past a limit.
-std::string decimal_text(const Answer& answer);
-
-/// How long that text is, without writing a long decimal out again.
+/// How long the decimal of a fraction answer is as the program writes it,
+/// integer.antiperiod(period), or what stands in its place past a limit, without writing a long
+/// decimal out again.
 std::size_t decimal_text_length(const Answer& answer);
 
 #endif  // FRAZIONE_DIALOGUE_ANSWER_TEXT_H_

@@ -91,10 +91,13 @@ const Catalog::Entry* Catalog::entry(std::string_view italian) const {
   return found != entries_.end() && found->italian == italian ? &*found : nullptr;
 }
 
-std::optional<std::string_view> Catalog::find(std::string_view italian) const {
-  const Entry* found = entry(italian);
+std::optional<std::string_view> Catalog::first_form(const Entry* found) {
   if (found == nullptr) return std::nullopt;
   return found->forms.front();
+}
+
+std::optional<std::string_view> Catalog::find(std::string_view italian) const {
+  return first_form(entry(italian));
 }
 
 std::optional<std::string_view> Catalog::form(const Entry* found, unsigned long count) const {
@@ -117,9 +120,7 @@ const Catalog::Entry* Catalog::remembered_entry(std::string_view italian) const 
 }
 
 std::optional<std::string_view> Catalog::find_text(std::string_view italian) const {
-  const Entry* found = remembered_entry(italian);
-  if (found == nullptr) return std::nullopt;
-  return found->forms.front();
+  return first_form(remembered_entry(italian));
 }
 
 std::optional<std::string_view> Catalog::find_text(std::string_view one,

@@ -69,6 +69,7 @@ class Catalog {
   };
   const Entry* entry(std::string_view italian) const;
   const Entry* remembered_entry(std::string_view italian) const;
+  static std::optional<std::string_view> first_form(const Entry* found);
   std::optional<std::string_view> form(const Entry* found, unsigned long count) const;
 
   std::vector<Entry> entries_;  // in the order of their Italian texts

@@ -64,13 +64,16 @@ std::string numerator_magnitude(const Fraction& fraction) {
   return numerator;
 }
 
+// The decimal that a period of nines equals, as the explanation writes it.
+std::string nines_decimal(const OneUnitUp& up) { return notation(up.integer, up.decimals, ""); }
+
 // The first digits that the division of the last fraction shown gives: the number with its
 // period written out twice, at most `most` digits of it, or, for a period of nines, the decimal
 // it equals. Sets `cut` when the digits stop short of two turns.
 std::string division_digits(const NumberFacts& facts, std::size_t most, bool& cut) {
   const NumberForm& form = facts.form;
   cut = false;
-  if (facts.one_unit_up) return notation(facts.one_unit_up->integer, facts.one_unit_up->decimals, "");
+  if (facts.one_unit_up) return nines_decimal(*facts.one_unit_up);
   std::string_view antiperiod = form.antiperiod;
   if (form.period.empty()) {
     while (!antiperiod.empty() && antiperiod.back() == '0') antiperiod.remove_suffix(1);
@@ -150,7 +153,7 @@ void add_told(Steps& steps, const Answer& answer) {
   }
   steps.add(negative ? fill(kHenceWithSign, {x, n, d, signed_x}) : fill(kHence, {x, n, d}));
   if (facts.one_unit_up) {
-    steps.add(fill(kPeriodOfNines, {signed_x, sign + notation(facts.one_unit_up->integer, facts.one_unit_up->decimals, "")}));
+    steps.add(fill(kPeriodOfNines, {signed_x, sign + nines_decimal(*facts.one_unit_up)}));
   }
 
   std::string check_numerator = sign + n;
