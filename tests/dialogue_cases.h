@@ -17,12 +17,14 @@ namespace dialogue_cases {
 
 using expected::cycle;
 using expected::cycle_read_as;
+using expected::expression_cycle;
 using expected::kBadMarksNotice;
 using expected::kEndAtPrompt;
 using expected::kInstructions;
 using expected::kPeriodUnknownNotice;
 using expected::kPrompt;
 using expected::malformed;
+using expected::malformed_expression;
 using expected::malformed_with;
 
 inline const std::string k24 = "0.1234567890123456789012";  // 24 characters
@@ -57,12 +59,14 @@ inline const DialogueCase kAll[] = {
     {"trailing blanks", "5.3 \t\r\nq", cycle("5", "3", " ", "(53)/10")},
     {"leading blanks stay", "  5.3\nq", cycle("  5", "3", " ", "(53)/10")},
     {"malformed", "5.3.4\n 5(3)\n a5.3\nq",
-     malformed("5", "3.4", " ") + malformed("5(3)", "", "3") + malformed("0", "3", " ")},
+     malformed("5", "3.4", " ") +
+         malformed_expression("5(3)", "", "3", "manca un'operazione prima del carattere 2") +
+         malformed("0", "3", " ")},
     {"malformed, then a good one", "1e5\n 2.(03)\nq",
      malformed("1e5", " ", " ") + cycle("2", "", "03", "(203-2)/99 = 201/99")},
     {"more malformed numbers", "5 .3\n 5.3(4)7\n --5\n )\nq",
-     malformed("5 ", "3", " ") + malformed("5", "3", "4") + malformed("-0", " ", " ") +
-         malformed("0", " ", "")},
+     malformed("5 ", "3", " ") + malformed("5", "3", "4") +
+         expression_cycle("-(-5)\n\nRisultato = 5") + malformed("0", " ", "")},
     // The decimal comma, as the books write it, answered as the number with the point.
     {"the decimal comma", "5,3\n 5,34(567)\n ,(3)\nq",
      cycle("5", "3", " ", "(53)/10") + cycle("5", "34", "567", "(534567-534)/99900 = 534033/99900") +

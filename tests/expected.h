@@ -91,6 +91,19 @@ inline std::string malformed(const std::string& integer, const std::string& anti
   return cycle(integer, antiper, period, "");
 }
 
+/// A cycle for a malformed number that was meant as an expression: the notice, then what is wrong
+/// with it as one.
+inline std::string malformed_expression(const std::string& integer, const std::string& antiper,
+                                        const std::string& period, const std::string& reason) {
+  const std::string whole = malformed(integer, antiper, period);
+  return whole.substr(0, whole.size() - kMenu.size()) + "\nCome espressione: " + reason + kMenu;
+}
+
+/// A cycle for an expression: `lines` are its answer, from "Espressione : " on.
+inline std::string expression_cycle(const std::string& lines) {
+  return kInstructions + kPrompt + "\nEspressione : " + lines + kMenu;
+}
+
 /// A cycle for a number read from dots: the line that says how, `read_as`, ahead of the
 /// components.
 inline std::string cycle_read_as(const std::string& read_as, const std::string& integer, const std::string& antiper,

@@ -138,3 +138,11 @@ std::string decimal_digits(const BigInteger& value) {
 BigInteger power_of_ten(std::size_t exponent) {
   return boost::multiprecision::pow(BigInteger(10), static_cast<unsigned>(exponent));
 }
+
+std::size_t digit_estimate(const BigInteger& value) {
+  if (value == 0) return 1;
+  // A number of b bits is below 2^b, which has b log10(2) digits: 30103/100000 is log10(2)
+  // rounded up.
+  const std::size_t bits = boost::multiprecision::msb(abs(value)) + 1;
+  return static_cast<std::size_t>(static_cast<std::uint64_t>(bits) * 30103 / 100000) + 1;
+}

@@ -13,6 +13,8 @@
 // Without expression templates, as Boost's own integer is: every operation gives a value.
 using BigInteger = boost::multiprecision::number<boost::multiprecision::gmp_int,
                                                  boost::multiprecision::et_off>;
+using BigRational = boost::multiprecision::number<boost::multiprecision::gmp_rational,
+                                                  boost::multiprecision::et_off>;
 #else
 // GCC 12 takes a copy inside Boost 1.81's cpp_int, once inlined, for one that reads past the end
 // of its buffer (-Warray-bounds, -Wstringop-overread: known false positives of that compiler):
@@ -27,6 +29,7 @@ using BigInteger = boost::multiprecision::number<boost::multiprecision::gmp_int,
 #pragma GCC diagnostic pop
 #endif
 using BigInteger = boost::multiprecision::cpp_int;
+using BigRational = boost::multiprecision::cpp_rational;
 #endif
 
 /// Has the big integers call `end_program` when memory runs out. GNU MP can neither return a
@@ -40,6 +43,10 @@ BigInteger big_integer(std::string_view digits);
 
 /// `value`, which is not negative, in plain decimal: "0" for zero.
 std::string decimal_digits(const BigInteger& value);
+
+/// How many decimal digits `value`'s magnitude has, from its bits: the true count or one more.
+/// Zero has one.
+std::size_t digit_estimate(const BigInteger& value);
 
 /// 10 to the power `exponent`.
 BigInteger power_of_ten(std::size_t exponent);

@@ -12,6 +12,7 @@ enum class InputKind {
   kNumber,     ///< a well-formed number: its generating fraction is the answer
   kFraction,   ///< a fraction: its decimal is the answer
   kMalformed,  ///< neither: its components are shown, and a notice
+  kExpression,  ///< numbers joined by operations (conversion/expression.h): its value is the answer
 };
 
 /// A fraction as typed: optional blanks, an optional "+" or "-", one digit or more, a "/", one

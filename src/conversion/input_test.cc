@@ -80,6 +80,8 @@ const char* name_of(InputKind kind) {
       return "fraction";
     case InputKind::kMalformed:
       return "malformed";
+    case InputKind::kExpression:
+      return "expression";
   }
   return "?";
 }

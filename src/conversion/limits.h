@@ -18,6 +18,9 @@ inline constexpr std::size_t kGmpMostDigits = 10'001'000;
 inline constexpr std::size_t kPortableMostDigits = 600'000;
 inline constexpr std::size_t kPageMostDigits = 300'000;
 
+/// The most digits of each term of an expression's numbers, kept and worked out exactly.
+inline constexpr std::size_t kExpressionMostDigits = 100'000;
+
 struct Limits {
   /// The longest term that this build reduces, or divides by a denominator too long for a
   /// machine word.
@@ -54,6 +57,15 @@ struct Limits {
   /// The longest number text whose answer a display sets as mathematics: a longer one would be
   /// a wall of digits, and one wider than the page stays text anyway.
   std::size_t typeset_characters = 500;
+  /// An expression's bounds: the most digits of each term of every operand, intermediate value
+  /// and result; the most operations, signs included; the most brackets, signs and powers
+  /// inside one another, so that reading and working a line never goes deeper than this.
+  std::size_t expression_digits = kExpressionMostDigits;
+  std::size_t expression_operations = 1000;
+  std::size_t expression_depth = 100;
+  /// The longest that the steps of an expression are written, in digits of the values they
+  /// hold: past it the steps are cut short, and only the result is given.
+  std::size_t steps_digits = 200'000;
   /// The longest summary that a screen reader is given whole; a longer one says how many digits
   /// the numbers have instead.
   std::size_t spoken_characters = 300;

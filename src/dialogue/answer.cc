@@ -192,6 +192,8 @@ bool Answer::complete() const {
       return reduced_in_full;
     case InputKind::kFraction:
       return decimal->expansion.end == ExpansionEnd::kProved && reduced_in_full;
+    case InputKind::kExpression:
+      return expression->value.fault == ValueFault::kNone && expression->decimal.end == ExpansionEnd::kProved;
     case InputKind::kMalformed:
       break;
   }
@@ -217,6 +219,23 @@ void read_other_notation(Answer& answer, char* line) {
   answer.input.notation = reading.notation;
 }
 
+// A line that is neither a number nor a fraction, read as an expression: its value, or why it
+// does not read where it was meant as one.
+void read_as_expression(Answer& answer, bool comma_is_point) {
+  ExpressionReading reading = read_expression(answer.line, comma_is_point, answer.limits);
+  if (reading.fault != ExpressionFault::kNone && !reading.looks_like_expression) return;
+  ExpressionAnswer& expression = answer.expression.emplace();
+  expression.reading = std::move(reading);
+  if (expression.reading.fault != ExpressionFault::kNone) return;
+  answer.input.kind = InputKind::kExpression;
+  expression.value = evaluate(expression.reading.expression, answer.options.explain, answer.limits);
+  if (expression.value.fault != ValueFault::kNone) return;
+  const BigRational& result = expression.value.result;
+  const BigInteger numerator = boost::multiprecision::numerator(result);
+  expression.decimal = decimal_expansion(decimal_digits(abs(numerator)),
+                                         decimal_digits(boost::multiprecision::denominator(result)), answer.limits);
+}
+
 }  // namespace
 
 // Compiled in one piece with the reading and the short route, so that a short number's values
@@ -238,6 +257,7 @@ Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const
     }
   }
   answer.options = options;
+  if (answer.input.kind == InputKind::kMalformed) read_as_expression(answer, comma_is_point);
   if (answer.input.kind == InputKind::kNumber) answer_number(answer, line);
   if (answer.input.kind == InputKind::kFraction) answer_fraction(answer);
   return answer;
@@ -246,6 +266,7 @@ Answer compute_answer(char* line, std::size_t size, AnswerOptions options, const
 bool Answer::explained() const {
   if (!options.explain) return false;
   if (input.kind == InputKind::kNumber) return true;
+  if (input.kind == InputKind::kExpression) return expression->value.fault == ValueFault::kNone;
   return input.kind == InputKind::kFraction && decimal->expansion.end != ExpansionEnd::kZeroDenominator;
 }
 
@@ -292,7 +313,7 @@ std::string typed_line(const Answer& answer) {
 // One unit for each character but those beyond the first 65,536, which take two (a lead byte of
 // four in UTF-8). A number or a fraction is all ASCII, before its digits are joined and after.
 std::size_t typed_length(const Answer& answer) {
-  if (answer.kind() != InputKind::kMalformed) return answer.line.size();
+  if (answer.kind() == InputKind::kNumber || answer.kind() == InputKind::kFraction) return answer.line.size();
   std::size_t length = 0;
   for (const char c : answer.line) {
     const auto byte = static_cast<unsigned char>(c);
@@ -309,6 +330,9 @@ std::string signed_numerator(bool negative, const LowestTerms& reduced) {
 bool answer_is_negative(const Answer& answer) {
   if (answer.kind() == InputKind::kFraction) return answer.decimal->negative;
   if (answer.kind() == InputKind::kMalformed) return false;
+  if (answer.kind() == InputKind::kExpression) {
+    return answer.expression->value.fault == ValueFault::kNone && answer.expression->value.result < 0;
+  }
   const Fraction& fraction = answer.number.fraction;
   if (!fraction.has_period) return fraction.val_sott.negative;
   // A numerator T - S is zero only when T and S are the same, which a period that is not all

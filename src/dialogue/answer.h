@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "conversion/decimal_to_fraction.h"
+#include "conversion/expression.h"
+#include "conversion/expression_value.h"
 #include "conversion/fraction_to_decimal.h"
 #include "conversion/input.h"
 #include "conversion/limits.h"
@@ -115,6 +117,13 @@ struct DecimalAnswer {
   std::optional<DivisionFacts> facts;  ///< with -s, for terms short enough to be told
 };
 
+/// An expression's answer; for a malformed line, only how it failed to read as one.
+struct ExpressionAnswer {
+  ExpressionReading reading;
+  ExpressionValue value;     ///< when it reads
+  DecimalExpansion decimal;  ///< the result's, when it has one
+};
+
 struct Answer {
   /// The line as it was read, which `input` views: a long number's digits have been joined in it
   /// since (`typed_line` gives it as it was typed).
@@ -125,6 +134,8 @@ struct Answer {
   const Limits& limits;
   NumberAnswer number;                  ///< with `InputKind::kNumber`
   std::optional<DecimalAnswer> decimal;  ///< with `InputKind::kFraction`
+  /// With `InputKind::kExpression`, and with a malformed line that was meant as an expression.
+  std::optional<ExpressionAnswer> expression;
   Reduction reduction = Reduction::kNotAsked;
   std::optional<LowestTerms> reduced;    ///< with `Reduction::kFound`
 

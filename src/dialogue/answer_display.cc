@@ -130,7 +130,7 @@ std::string spoken_summary(const Answer& answer, const DisplayNumbers& numbers) 
   const std::size_t length = typed_length(answer);
   const std::string length_text = std::to_string(length);
   const std::size_t most = answer.limits.spoken_characters;
-  if (numbers.set) {
+  if (numbers.set && answer.kind() != InputKind::kExpression) {
     std::string said;
     std::string counted;
     if (answer.kind() == InputKind::kNumber) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "conversion/word_arithmetic.h"
+#include "dialogue/expression_text.h"
 #include "dialogue/language.h"
 #include "dialogue/short_text.h"
 #include "dialogue/texts.h"
@@ -204,6 +205,9 @@ void write_result_lines(Out& out, const Answer& answer) {
       break;
     case InputKind::kMalformed:
       out.write(malformed_notice(answer.input));
+      if (answer.expression) out.write(expression_fault_line(answer));
+      return;
+    case InputKind::kExpression:
       return;
   }
   if (answer.options.reduce) write_reduced_line(out, answer);
@@ -239,6 +243,10 @@ std::size_t decimal_text_length(const Answer& answer) {
 }
 
 void write_answer_lines(Console& console, const Answer& answer) {
+  if (answer.kind() == InputKind::kExpression) {
+    write_expression_lines(console, answer);
+    return;
+  }
   const Components components = components_of(answer);
   if (answer.input.notation == Notation::kDots && answer.kind() == InputKind::kNumber) {
     // The number as it was read, in the form the explanation writes it: its digits as they stand
@@ -271,6 +279,8 @@ void write_answer_lines(Console& console, const Answer& answer) {
 std::string last_answer_line(const Answer& answer, std::size_t most) {
   CappedText line(most + 2);
   switch (answer.kind()) {
+    case InputKind::kExpression:
+      return last_expression_line(answer, most);
     case InputKind::kMalformed:
       line.write(malformed_notice(answer.input));
       break;

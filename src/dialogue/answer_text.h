@@ -10,7 +10,8 @@
 
 /// Writes `answer`'s lines: its three components, then its fraction line, its decimal line or,
 /// where there is none, the notice that says why, and with -r the line of the fraction in lowest
-/// terms; no line feed ahead or behind. The explanation is not among them.
+/// terms; no line feed ahead or behind. The explanation is not among them. Of an expression,
+/// the lines ahead of its steps (expression_text.h).
 void write_answer_lines(Console& console, const Answer& answer);
 
 /// The last of those lines, without its line feeds, when it has at most `most` characters;

@@ -7,6 +7,7 @@
 #include "dialogue/answer_display.h"
 #include "dialogue/answer_text.h"
 #include "dialogue/explanation.h"
+#include "dialogue/expression_text.h"
 #include "dialogue/texts.h"
 #include "dialogue/wrapping.h"
 
@@ -36,12 +37,16 @@ bool write_answer(Console& console, LineText line, const AnswerSetting& setting)
     }
     // At a terminal the lines are broken between words; piped, each step stays one line.
     const std::size_t width = console.terminal_width();
-    console.write(width > 0 ? wrapped(explanation_of(answer), width) : explanation_of(answer));
+    const std::string explanation =
+        answer.kind() == InputKind::kExpression ? expression_steps(answer) : explanation_of(answer);
+    console.write(width > 0 ? wrapped(explanation, width) : explanation);
     if (display != nullptr) {
       console.flush();
       display->end_explanation();
     }
   }
+  // An expression's result comes last, behind its steps.
+  write_expression_result(console, answer);
   if (display != nullptr) display->summarize(spoken_summary(answer, numbers));
   return answer.complete();
 }

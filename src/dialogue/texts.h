@@ -63,6 +63,52 @@ inline constexpr Text kCommaNotice = translatable(
 inline constexpr Text kZeroDenominatorNotice = translatable(
     "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere");
 
+/// An expression: the heads of its lines, as read and with the numbers' fractions in their
+/// place, and of its result. The steps between them begin with "= ".
+inline constexpr Text kExpressionLine = translatable("Espressione : ");
+inline constexpr Text kWithFractionsLine = translatable("\nCon le frazioni : ");
+inline constexpr Text kResultLine = translatable("\n\nRisultato = ");
+inline constexpr std::string_view kStepHead = "= ";
+/// The signs of an expression's operations, with their blanks: the multiplication's is
+/// `kTimesSign`, as in the explanation.
+inline constexpr Text kDivideSign = translatable(" : ");
+/// In place of the steps past their limit: {0} is how many digits they may hold.
+inline constexpr Text kStepsCut = translatable(
+    "I passaggi non sono mostrati: scritti per intero supererebbero le {0} cifre.");
+/// In place of the result of an expression that reads but has no value, or none this version
+/// computes: {0} is the most digits of each term of its numbers.
+inline constexpr Text kDivisionByZero = translatable(
+    "\n\nEspressione senza valore: contiene una divisione per 0");
+inline constexpr Text kZeroToZero = translatable(
+    "\n\nEspressione senza valore: contiene 0^0, che non ha valore");
+inline constexpr Text kZeroToNegative = translatable(
+    "\n\nEspressione senza valore: 0 elevato a un esponente negativo e' una divisione per 0");
+inline constexpr Text kPowerTooLarge = translatable(
+    "\n\nEspressione non calcolata: una potenza supera le {0} cifre che questa versione calcola");
+inline constexpr Text kExpressionTooLong = translatable(
+    "\n\nEspressione non calcolata: un numero supera le {0} cifre che questa versione calcola");
+inline constexpr Text kExponentNotInteger = translatable(
+    "\n\nEspressione non calcolata: un esponente non e' un numero intero");
+/// The line behind the notice of a malformed number that was meant as an expression: what is
+/// wrong with it, and where. {0} is the place, counted in characters from 1.
+inline constexpr Text kNotAnExpression = translatable("\nCome espressione: {0}");
+inline constexpr Text kUnclosedBracket = translatable("la parentesi al carattere {0} non viene chiusa");
+inline constexpr Text kUnopenedBracket = translatable(
+    "la parentesi al carattere {0} chiude una parentesi mai aperta");
+inline constexpr Text kMismatchedBracket = translatable(
+    "la parentesi al carattere {0} non e' dello stesso tipo di quella che chiude");
+inline constexpr Text kMissingOperand = translatable("manca un numero al carattere {0}");
+inline constexpr Text kMissingLastOperand = translatable("manca un numero alla fine");
+inline constexpr Text kSideBySide = translatable("manca un'operazione prima del carattere {0}");
+inline constexpr Text kUnknownSign = translatable("il segno al carattere {0} non e' un'operazione");
+inline constexpr Text kBadExponent = translatable(
+    "l'esponente al carattere {0} non e' un numero intero");
+inline constexpr Text kBadNumber = translatable(
+    "il numero al carattere {0} non e' scritto come un numero decimale");
+inline constexpr Text kTooManyOperations = translatable("ha piu' di {0} operazioni");
+inline constexpr Text kTooDeep = translatable(
+    "ha piu' di {0} parentesi, segni o potenze uno dentro l'altro");
+
 /// Past the limits: {0} is the most digits this build reduces or divides, or how many decimal
 /// digits were found before the period had closed.
 inline constexpr Text kNotReduced = translatable(

@@ -1,0 +1,282 @@
+#include "dialogue/expression_text.h"
+
+#include <string_view>
+
+#include "dialogue/language.h"
+#include "dialogue/texts.h"
+
+namespace {
+
+// Gathers what a writer writes, for the texts that are made whole before they go out.
+struct TextOut {
+  std::string text;
+  void write(std::string_view piece) { text += piece; }
+};
+
+template <typename Out>
+void write_value(Out& out, const BigRational& value) {
+  const BigInteger numerator = boost::multiprecision::numerator(value);
+  const BigInteger denominator = boost::multiprecision::denominator(value);
+  if (numerator < 0) out.write("-");
+  out.write(decimal_digits(abs(numerator)));
+  if (denominator != 1) {
+    out.write("/");
+    out.write(decimal_digits(denominator));
+  }
+}
+
+std::string_view separator() { return std::string_view(&current_language().separator, 1); }
+
+template <typename Out>
+void write_operand(Out& out, const Operand& operand) {
+  out.write(operand.integer);
+  switch (operand.kind) {
+    case Operand::Kind::kInteger:
+      return;
+    case Operand::Kind::kFraction: {
+      out.write("/");
+      const std::size_t first = operand.denominator.find_first_not_of('0');
+      out.write(first == std::string::npos ? std::string_view("0")
+                                           : std::string_view(operand.denominator).substr(first));
+      return;
+    }
+    case Operand::Kind::kDecimal:
+      out.write(separator());
+      out.write(operand.antiperiod);
+      if (!operand.period.empty()) {
+        out.write("(");
+        out.write(operand.period);
+        out.write(")");
+      }
+      return;
+  }
+}
+
+std::string_view operation_sign(Operation operation) {
+  switch (operation) {
+    case Operation::kSum:
+      return " + ";
+    case Operation::kDifference:
+      return " - ";
+    case Operation::kProduct:
+      return texts::kTimesSign;
+    case Operation::kQuotient:
+      return texts::kDivideSign;
+    case Operation::kPower:
+      break;
+  }
+  return "^";
+}
+
+std::string_view opening(BracketKind bracket) {
+  return bracket == BracketKind::kRound ? "(" : bracket == BracketKind::kSquare ? "[" : "{";
+}
+std::string_view closing(BracketKind bracket) {
+  return bracket == BracketKind::kRound ? ")" : bracket == BracketKind::kSquare ? "]" : "}";
+}
+
+template <typename Out>
+void write_work_line(Out& out, const WorkLine& line, const Expression& expression) {
+  for (const WorkPiece& piece : line) {
+    switch (piece.kind) {
+      case WorkPiece::Kind::kOperand:
+        write_operand(out, expression.operands[piece.operand]);
+        break;
+      case WorkPiece::Kind::kValue:
+        write_value(out, piece.value);
+        break;
+      case WorkPiece::Kind::kOperation:
+        out.write(operation_sign(piece.operation));
+        break;
+      case WorkPiece::Kind::kSign:
+        out.write(piece.negative ? "-" : "+");
+        break;
+      case WorkPiece::Kind::kOpen:
+        out.write(opening(piece.bracket));
+        break;
+      case WorkPiece::Kind::kClose:
+        out.write(closing(piece.bracket));
+        break;
+      case WorkPiece::Kind::kOver:
+        out.write("/");
+        break;
+    }
+  }
+}
+
+// "0.(3) = (3-0)/9 = 3/9 = 1/3", as a number's fraction line has it, and its lowest terms when
+// they differ.
+template <typename Out>
+void write_operand_fraction(Out& out, const OperandFraction& fraction, const Operand& operand) {
+  write_operand(out, operand);
+  out.write(" = (");
+  if (fraction.has_period) {
+    out.write(fraction.whole);
+    out.write("-");
+    out.write(fraction.head);
+    out.write(")/");
+    out.write(fraction.denominator);
+    out.write(" = ");
+    out.write(fraction.numerator);
+  } else {
+    out.write(fraction.head);
+    out.write(")");
+  }
+  out.write("/");
+  out.write(fraction.denominator);
+  const bool reduced = decimal_digits(boost::multiprecision::numerator(fraction.value)) == fraction.numerator &&
+                       decimal_digits(boost::multiprecision::denominator(fraction.value)) == fraction.denominator;
+  if (!reduced) {
+    out.write(" = ");
+    write_value(out, fraction.value);
+  }
+}
+
+std::string_view fault_text(ValueFault fault) {
+  switch (fault) {
+    case ValueFault::kDivisionByZero:
+      return texts::kDivisionByZero;
+    case ValueFault::kZeroToZero:
+      return texts::kZeroToZero;
+    case ValueFault::kZeroToNegative:
+      return texts::kZeroToNegative;
+    case ValueFault::kPowerTooLarge:
+      return texts::kPowerTooLarge;
+    case ValueFault::kTooLong:
+      return texts::kExpressionTooLong;
+    case ValueFault::kExponentNotInteger:
+      return texts::kExponentNotInteger;
+    case ValueFault::kNone:
+      break;
+  }
+  return {};
+}
+
+template <typename Out>
+void write_result(Out& out, const Answer& answer) {
+  const ExpressionAnswer& expression = *answer.expression;
+  const ExpressionValue& value = expression.value;
+  if (value.fault != ValueFault::kNone) {
+    out.write(fill(fault_text(value.fault), {std::to_string(answer.limits.expression_digits)}));
+    return;
+  }
+  out.write(texts::kResultLine);
+  write_value(out, value.result);
+  if (boost::multiprecision::denominator(value.result) == 1) return;
+  out.write(" = ");
+  const DecimalExpansion& decimal = expression.decimal;
+  switch (decimal.end) {
+    case ExpansionEnd::kProved:
+      if (value.result < 0) out.write("-");
+      out.write(decimal.integer);
+      out.write(separator());
+      out.write(decimal.antiperiod);
+      if (!decimal.period.empty()) {
+        out.write("(");
+        out.write(decimal.period);
+        out.write(")");
+      }
+      break;
+    case ExpansionEnd::kDigitLimit:
+      out.write(fill(texts::kDecimalNotFound, {std::to_string(decimal.antiperiod.size() + decimal.period.size())}));
+      break;
+    case ExpansionEnd::kSizeLimit:
+    case ExpansionEnd::kZeroDenominator:
+      out.write(fill(texts::kDecimalNotComputed, {std::to_string(answer.limits.big_integer_digits)}));
+      break;
+  }
+}
+
+std::string_view reason_text(ExpressionFault fault) {
+  switch (fault) {
+    case ExpressionFault::kUnclosedBracket:
+      return texts::kUnclosedBracket;
+    case ExpressionFault::kUnopenedBracket:
+      return texts::kUnopenedBracket;
+    case ExpressionFault::kMismatchedBracket:
+      return texts::kMismatchedBracket;
+    case ExpressionFault::kMissingOperand:
+      return texts::kMissingOperand;
+    case ExpressionFault::kSideBySide:
+      return texts::kSideBySide;
+    case ExpressionFault::kUnknownSign:
+      return texts::kUnknownSign;
+    case ExpressionFault::kBadExponent:
+      return texts::kBadExponent;
+    case ExpressionFault::kBadNumber:
+      return texts::kBadNumber;
+    case ExpressionFault::kTooManyOperations:
+      return texts::kTooManyOperations;
+    case ExpressionFault::kTooDeep:
+      return texts::kTooDeep;
+    case ExpressionFault::kNone:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void write_expression_lines(Console& console, const Answer& answer) {
+  const ExpressionAnswer& expression = *answer.expression;
+  const Expression& read = expression.reading.expression;
+  const ExpressionValue& value = expression.value;
+  console.write(texts::kExpressionLine);
+  write_work_line(console, value.read, read);
+  if (value.fault != ValueFault::kNone) {
+    write_result(console, answer);
+    return;
+  }
+  for (const OperandFraction& fraction : value.fractions) {
+    console.write("\n");
+    write_operand_fraction(console, fraction, read.operands[fraction.operand]);
+  }
+  if (!value.with_fractions.empty()) {
+    console.write(texts::kWithFractionsLine);
+    write_work_line(console, value.with_fractions, read);
+  }
+}
+
+std::string expression_steps(const Answer& answer) {
+  const ExpressionAnswer& expression = *answer.expression;
+  if (expression.value.steps_cut) {
+    return fill(texts::kStepsCut, {std::to_string(answer.limits.steps_digits)});
+  }
+  TextOut out;
+  for (const WorkLine& line : expression.value.steps) {
+    if (!out.text.empty()) out.write("\n");
+    out.write(texts::kStepHead);
+    write_work_line(out, line, expression.reading.expression);
+  }
+  return out.text;
+}
+
+void write_expression_result(Console& console, const Answer& answer) {
+  if (answer.kind() != InputKind::kExpression || answer.expression->value.fault != ValueFault::kNone) return;
+  write_result(console, answer);
+}
+
+std::string expression_fault_line(const Answer& answer) {
+  const ExpressionReading& reading = answer.expression->reading;
+  const std::string_view line = answer.line;
+  std::string reason;
+  if (reading.fault == ExpressionFault::kMissingOperand && line.find_first_not_of(" \t", reading.fault_at) == std::string_view::npos) {
+    reason = std::string(texts::kMissingLastOperand);
+  } else if (reading.fault == ExpressionFault::kTooManyOperations) {
+    reason = fill(reason_text(reading.fault), {std::to_string(answer.limits.expression_operations)});
+  } else if (reading.fault == ExpressionFault::kTooDeep) {
+    reason = fill(reason_text(reading.fault), {std::to_string(answer.limits.expression_depth)});
+  } else {
+    reason = fill(reason_text(reading.fault), {std::to_string(character_count(line, reading.fault_at) + 1)});
+  }
+  return fill(texts::kNotAnExpression, {reason});
+}
+
+std::string last_expression_line(const Answer& answer, std::size_t most) {
+  TextOut out;
+  write_result(out, answer);
+  std::string text = out.text;
+  const std::size_t start = text.find_first_not_of('\n');
+  text.erase(0, start == std::string::npos ? text.size() : start);
+  return text.size() <= most ? text : std::string();
+}
