@@ -370,7 +370,11 @@ class Worker {
     for (std::size_t i = 0; i < count; ++i) {
       if (node.inverse[i] && nodes_[node.children[i]].value == 0) return fail(ValueFault::kDivisionByZero);
     }
-    if (with_steps_ && node.stage == 0 && divides) {
+    const bool integers = std::all_of(node.children.begin(), node.children.end(), [this](std::size_t child) {
+      return denominator_of(nodes_[child].value) == 1;
+    });
+    // Integers are divided at once, 7 : 2 being 7/2; only fractions go by the reciprocal.
+    if (with_steps_ && node.stage == 0 && divides && !integers) {
       // Dividing is multiplying by the reciprocal.
       for (std::size_t i = 0; i < count; ++i) {
         if (!node.inverse[i]) continue;
@@ -418,7 +422,12 @@ class Worker {
         simplified = true;
       }
     }
-    if (!simplified) return false;
+    // Where at most one factor is left that is not 1, the product is that factor: no line.
+    std::size_t ones = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (abs(numerators[i]) == 1 && denominators[i] == 1) ++ones;
+    }
+    if (!simplified || ones + 1 >= count) return false;
     for (std::size_t i = 0; i < count; ++i) {
       nodes_[node.children[i]].value = fraction_of(numerators[i], denominators[i]);
     }
