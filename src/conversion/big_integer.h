@@ -29,7 +29,9 @@ using BigRational = boost::multiprecision::number<boost::multiprecision::gmp_rat
 #pragma GCC diagnostic pop
 #endif
 using BigInteger = boost::multiprecision::cpp_int;
-using BigRational = boost::multiprecision::cpp_rational;
+using BigRational = boost::multiprecision::number<
+    boost::multiprecision::rational_adaptor<boost::multiprecision::cpp_int_backend<>>,
+    boost::multiprecision::et_off>;
 #endif
 
 /// Has the big integers call `end_program` when memory runs out. GNU MP can neither return a

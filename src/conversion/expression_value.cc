@@ -55,6 +55,13 @@ class Worker {
     if (shows_fractions()) render_line(false, result_.with_fractions);
     for (WorkNode& node : nodes_) node.typed = false;
     settle(root_);
+    // Steps that would pass their limit from the first line are not worked out by stages: the
+    // stages' greatest common divisors would cost more than the value itself.
+    if (with_steps_) {
+      WorkLine first;
+      render_line(false, first);
+      if (line_digits(first) > limits_.steps_digits) result_.steps_cut = true;
+    }
     while (nodes_[root_].kind != WorkNode::Kind::kValue) {
       if (!step()) return std::move(result_);
       settle(root_);
@@ -303,6 +310,9 @@ class Worker {
     return true;
   }
 
+  // Whether values go by the class's stages: only while the steps are written.
+  bool staged() const { return with_steps_ && !result_.steps_cut; }
+
   bool advance(std::size_t index) {
     switch (nodes_[index].kind) {
       case WorkNode::Kind::kPower:
@@ -335,7 +345,7 @@ class Worker {
       become(index, BigRational(0));
       return true;
     }
-    if (with_steps_ && node.stage == 0 && exponent < 0) {
+    if (staged() && node.stage == 0 && exponent < 0) {
       // A negative exponent is the reciprocal's power: (2/3)^-2 is (3/2)^2.
       base = 1 / base;
       exponent_value = -exponent_value;
@@ -374,7 +384,7 @@ class Worker {
       return denominator_of(nodes_[child].value) == 1;
     });
     // Integers are divided at once, 7 : 2 being 7/2; only fractions go by the reciprocal.
-    if (with_steps_ && node.stage == 0 && divides && !integers) {
+    if (staged() && node.stage == 0 && divides && !integers) {
       // Dividing is multiplying by the reciprocal.
       for (std::size_t i = 0; i < count; ++i) {
         if (!node.inverse[i]) continue;
@@ -385,7 +395,7 @@ class Worker {
       node.stage = 1;
       return true;
     }
-    if (with_steps_ && node.stage <= 1 && count <= kMostSimplifiedFactors && simplify(node)) {
+    if (staged() && node.stage <= 1 && count <= kMostSimplifiedFactors && simplify(node)) {
       node.stage = 2;
       return true;
     }
@@ -440,7 +450,7 @@ class Worker {
     const bool fractions = std::any_of(node.children.begin(), node.children.end(), [this](std::size_t child) {
       return denominator_of(nodes_[child].value) != 1;
     });
-    if (with_steps_ && node.stage == 0 && fractions) {
+    if (staged() && node.stage == 0 && fractions) {
       // Every term over the least common multiple of the denominators.
       BigInteger common(1);
       for (const std::size_t child : node.children) {
@@ -468,16 +478,20 @@ class Worker {
     return true;
   }
 
-  void record_step() {
-    WorkLine line;
-    render_line(false, line);
+  static std::size_t line_digits(const WorkLine& line) {
     std::size_t digits = 0;
     for (const WorkPiece& piece : line) {
       if (piece.kind == WorkPiece::Kind::kValue) {
         digits += digit_estimate(numerator_of(piece.value)) + digit_estimate(denominator_of(piece.value));
       }
     }
-    steps_digits_ += digits;
+    return digits;
+  }
+
+  void record_step() {
+    WorkLine line;
+    render_line(false, line);
+    steps_digits_ += line_digits(line);
     if (steps_digits_ > limits_.steps_digits) {
       result_.steps_cut = true;
       result_.steps.clear();

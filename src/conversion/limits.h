@@ -18,8 +18,15 @@ inline constexpr std::size_t kGmpMostDigits = 10'001'000;
 inline constexpr std::size_t kPortableMostDigits = 600'000;
 inline constexpr std::size_t kPageMostDigits = 300'000;
 
-/// The most digits of each term of an expression's numbers, kept and worked out exactly.
-inline constexpr std::size_t kExpressionMostDigits = 100'000;
+/// The most digits of each term of an expression's numbers, kept and worked out exactly, so that
+/// the longest expression answers in about ten seconds: a thousand operations on terms of that
+/// many digits, each a greatest common divisor as long. Measured with the worst chains found,
+/// powers of 2/7 and 3/7 summed or multiplied and divided by turns: with GNU MP 100,000-digit
+/// terms take 4.4 to 8.9 s (3.5 of them the result's decimal); with the portable integers
+/// 25,000-digit terms 5.7 to 8.3 s natively, and the page, some five times slower, has 10,000.
+inline constexpr std::size_t kGmpExpressionDigits = 100'000;
+inline constexpr std::size_t kPortableExpressionDigits = 25'000;
+inline constexpr std::size_t kPageExpressionDigits = 10'000;
 
 struct Limits {
   /// The longest term that this build reduces, or divides by a denominator too long for a
@@ -60,7 +67,13 @@ struct Limits {
   /// An expression's bounds: the most digits of each term of every operand, intermediate value
   /// and result; the most operations, signs included; the most brackets, signs and powers
   /// inside one another, so that reading and working a line never goes deeper than this.
-  std::size_t expression_digits = kExpressionMostDigits;
+#if defined(FRAZIONE_GMP)
+  std::size_t expression_digits = kGmpExpressionDigits;
+#elif defined(__EMSCRIPTEN__)
+  std::size_t expression_digits = kPageExpressionDigits;
+#else
+  std::size_t expression_digits = kPortableExpressionDigits;
+#endif
   std::size_t expression_operations = 1000;
   std::size_t expression_depth = 100;
   /// The longest that the steps of an expression are written, in digits of the values they

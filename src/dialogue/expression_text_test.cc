@@ -159,6 +159,9 @@ TEST(Expression, WholeAnswersWithTheirSteps) {
 // An expression that reads but has no value is answered as one, with its reason and no
 // result, and is no complete answer.
 TEST(Expression, NoValueSaysWhy) {
+  const std::string power_too_large = "Espressione non calcolata: una potenza supera le " +
+                                      std::to_string(Limits().expression_digits) +
+                                      " cifre che questa versione calcola";
   const struct {
     std::string line;
     std::string reason;
@@ -167,9 +170,9 @@ TEST(Expression, NoValueSaysWhy) {
       {"3/0 + 1", "Espressione senza valore: contiene una divisione per 0"},
       {"(2 - 2)^0", "Espressione senza valore: contiene 0^0, che non ha valore"},
       {"0^-1", "Espressione senza valore: 0 elevato a un esponente negativo e' una divisione per 0"},
-      {"10^1000000", "Espressione non calcolata: una potenza supera le 100000 cifre che questa versione calcola"},
-      {"(1/7)^500000", "Espressione non calcolata: una potenza supera le 100000 cifre che questa versione calcola"},
-      {"2^99999999999999999999", "Espressione non calcolata: una potenza supera le 100000 cifre che questa versione calcola"},
+      {"10^1000000", power_too_large},
+      {"(1/7)^500000", power_too_large},
+      {"2^99999999999999999999", power_too_large},
       {"2^2^-1", "Espressione non calcolata: un esponente non e' un numero intero"},
   };
   for (const auto& c : cases) {
