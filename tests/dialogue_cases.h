@@ -60,7 +60,7 @@ inline const DialogueCase kAll[] = {
     {"leading blanks stay", "  5.3\nq", cycle("  5", "3", " ", "(53)/10")},
     {"malformed", "5.3.4\n 5(3)\n a5.3\nq",
      malformed("5", "3.4", " ") +
-         malformed_expression("5(3)", "", "3", "manca un'operazione prima del carattere 2") +
+         malformed_expression("5(3)", "", "3", "manca il segno di un'operazione prima del carattere 2") +
          malformed("0", "3", " ")},
     {"malformed, then a good one", "1e5\n 2.(03)\nq",
      malformed("1e5", " ", " ") + cycle("2", "", "03", "(203-2)/99 = 201/99")},

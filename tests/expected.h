@@ -96,12 +96,12 @@ inline std::string malformed(const std::string& integer, const std::string& anti
 inline std::string malformed_expression(const std::string& integer, const std::string& antiper,
                                         const std::string& period, const std::string& reason) {
   const std::string whole = malformed(integer, antiper, period);
-  return whole.substr(0, whole.size() - kMenu.size()) + "\nCome espressione: " + reason + kMenu;
+  return whole.substr(0, whole.size() - kMenu.size()) + "\nEspressione non valida: " + reason + kMenu;
 }
 
-/// A cycle for an expression: `lines` are its answer, from "Espressione : " on.
+/// A cycle for an expression: `lines` are its answer, from "Espressione: " on.
 inline std::string expression_cycle(const std::string& lines) {
-  return kInstructions + kPrompt + "\nEspressione : " + lines + kMenu;
+  return kInstructions + kPrompt + "\nEspressione: " + lines + kMenu;
 }
 
 /// A cycle for a number read from dots: the line that says how, `read_as`, ahead of the

@@ -1,5 +1,6 @@
 #include "conversion/expression.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "conversion/scanning.h"
@@ -57,16 +58,60 @@ class Reader {
           break;
       }
     }
-    if (reading_.fault != ExpressionFault::kNone) reading_.expression = Expression();
+    if (reading_.fault != ExpressionFault::kNone) {
+      reading_.expression = Expression();
+      // A comma where it is no separator has a notice of its own.
+      if (!reading_.looks_like_expression && line_[std::min(reading_.fault_at, line_.size() - 1)] != ',') {
+        reading_.looks_like_expression = holds_operation();
+      }
+    }
     return std::move(reading_);
   }
 
  private:
+  // Whether an operator stands behind something and ahead of something else, or a sign that is
+  // none stands between blanks there: the whole line, read past the fault that stopped the
+  // reading. a + 1, 1,2,3 + 1 and 5 % 2 were all meant as expressions.
+  bool holds_operation() const {
+    bool behind_something = false;
+    for (std::size_t at = 0; at < line_.size();) {
+      if (is_blank(line_[at])) {
+        ++at;
+        continue;
+      }
+      const Token token = token_at(at);
+      const std::size_t end = at + token.size;
+      const bool something_ahead = line_.find_first_not_of(" \t", end) != std::string_view::npos;
+      switch (token.kind) {
+        case TokenKind::kPlus:
+        case TokenKind::kMinus:
+        case TokenKind::kTimes:
+        case TokenKind::kDivide:
+        case TokenKind::kPower:
+          if (behind_something && something_ahead) return true;
+          break;
+        case TokenKind::kUnknown:
+          if (behind_something && something_ahead && is_blank(line_[at - 1]) && is_blank(line_[end])) return true;
+          behind_something = true;
+          break;
+        default:
+          behind_something = true;
+          break;
+      }
+      at = end;
+    }
+    return false;
+  }
+
   bool is_separator(char c) const { return c == '.' || (comma_is_point_ && c == ','); }
 
-  Token peek() {
+  Token peek() const {
     std::size_t at = pos_;
     while (at < line_.size() && is_blank(line_[at])) ++at;
+    return token_at(at);
+  }
+
+  Token token_at(std::size_t at) const {
     Token token;
     token.at = at;
     token.size = 1;
@@ -297,7 +342,10 @@ class Reader {
         const Token close = peek();
         if (close.kind == TokenKind::kEnd) return fail(ExpressionFault::kUnclosedBracket, next.at);
         if (close.kind != TokenKind::kClose) return after_operand(close);
-        if (close.bracket != next.bracket) return fail(ExpressionFault::kMismatchedBracket, close.at);
+        if (close.bracket != next.bracket) {
+          reading_.fault_opening = next.at;
+          return fail(ExpressionFault::kMismatchedBracket, close.at);
+        }
         take(close);
         --depth_;
         ExpressionNode node;
@@ -353,8 +401,7 @@ class Reader {
       if (at < line_.size() && line_[at] == '(') {
         std::size_t close = at + 1;
         while (close < line_.size() && is_digit(line_[close])) ++close;
-        if (close == line_.size()) return fail(ExpressionFault::kUnclosedBracket, at);
-        if (line_[close] != ')') return fail(ExpressionFault::kBadNumber, start);
+        if (close == line_.size() || line_[close] != ')') return fail(ExpressionFault::kUnclosedBracket, at);
         at = close + 1;
       } else if (starts_with(line_, at, "...")) {
         dots = true;
@@ -437,4 +484,9 @@ std::size_t character_count(std::string_view line, std::size_t at) {
     if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++count;
   }
   return count;
+}
+
+std::string_view character_at(std::string_view line, std::size_t at) {
+  if (at >= line.size()) return {};
+  return line.substr(at, character_size(static_cast<unsigned char>(line[at])));
 }

@@ -74,6 +74,8 @@ struct ExpressionReading {
   Expression expression;  ///< whole only without a fault
   ExpressionFault fault = ExpressionFault::kNone;
   std::size_t fault_at = 0;  ///< where the fault was found in the line, in bytes
+  /// With kMismatchedBracket, where the bracket it should have closed was opened.
+  std::size_t fault_opening = 0;
   /// Whether the line holds an operator behind an operand, or a bracket that is not a number's
   /// own: whether it was meant as an expression, so that its fault is worth telling.
   bool looks_like_expression = false;
@@ -88,5 +90,8 @@ ExpressionReading read_expression(std::string_view line, bool comma_is_point, co
 /// How many characters of `line` stand ahead of byte `at`, counting each character of UTF-8
 /// once: where a fault is, as a student counts.
 std::size_t character_count(std::string_view line, std::size_t at);
+
+/// The character of `line` that begins at byte `at`, whole however many bytes it has in UTF-8.
+std::string_view character_at(std::string_view line, std::size_t at);
 
 #endif  // FRAZIONE_CONVERSION_EXPRESSION_H_

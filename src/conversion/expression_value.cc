@@ -8,6 +8,10 @@ namespace {
 
 // Where a part of a line stands, which decides whether it needs brackets of its own: a negative
 // number needs them behind an operator, a fraction as a divisor or as a power's base.
+// How a line shows its operands: as typed, with each decimal's fraction in its place, or as the
+// values they have become.
+enum class Shown { kTyped, kFractions, kValues };
+
 enum class Place { kAlone, kFirstTerm, kTerm, kFirstFactor, kTimesFactor, kQuotientFactor, kBase, kExponent, kSigned };
 
 bool sign_free(Place place) {
@@ -50,16 +54,20 @@ class Worker {
 
   ExpressionValue work() {
     root_ = build(expression_.root);
-    render_line(true, result_.read);
+    render_line(Shown::kTyped, result_.read);
     if (!find_operand_values()) return std::move(result_);
-    if (shows_fractions()) render_line(false, result_.with_fractions);
-    for (WorkNode& node : nodes_) node.typed = false;
+    const bool decimals = std::any_of(expression_.operands.begin(), expression_.operands.end(),
+                                      [](const Operand& operand) { return operand.kind == Operand::Kind::kDecimal; });
+    if (decimals) render_line(Shown::kFractions, result_.with_fractions);
     settle(root_);
+    // A fraction typed in other than lowest terms is reduced in a step of its own.
+    if (with_steps_ && reduces_typed_fraction()) record_step();
+    for (WorkNode& node : nodes_) node.typed = false;
     // Steps that would pass their limit from the first line are not worked out by stages: the
     // stages' greatest common divisors would cost more than the value itself.
     if (with_steps_) {
       WorkLine first;
-      render_line(false, first);
+      render_line(Shown::kValues, first);
       if (line_digits(first) > limits_.steps_digits) result_.steps_cut = true;
     }
     while (nodes_[root_].kind != WorkNode::Kind::kValue) {
@@ -219,16 +227,13 @@ class Worker {
     return value;
   }
 
-  // Whether the line with the values differs from the line as read: a decimal became a
-  // fraction, or a fraction was not in lowest terms.
-  bool shows_fractions() const {
+  // Whether a fraction was typed in other than lowest terms, or over 1.
+  bool reduces_typed_fraction() const {
     for (const Operand& operand : expression_.operands) {
-      if (operand.kind == Operand::Kind::kDecimal) return true;
-      if (operand.kind == Operand::Kind::kFraction) {
-        const BigInteger numerator = big_integer(operand.integer);
-        const BigInteger denominator = big_integer(operand.denominator);
-        if (denominator == 1 || gcd(numerator, denominator) != 1) return true;
-      }
+      if (operand.kind != Operand::Kind::kFraction) continue;
+      const BigInteger numerator = big_integer(operand.integer);
+      const BigInteger denominator = big_integer(operand.denominator);
+      if (denominator == 1 || gcd(numerator, denominator) != 1) return true;
     }
     return false;
   }
@@ -345,7 +350,8 @@ class Worker {
       become(index, BigRational(0));
       return true;
     }
-    if (staged() && node.stage == 0 && exponent < 0) {
+    // A power of -1 is the reciprocal itself, and a power of 1 or -1 needs no reciprocal.
+    if (staged() && node.stage == 0 && exponent < -1 && !(abs(numerator_of(base)) == 1 && denominator_of(base) == 1)) {
       // A negative exponent is the reciprocal's power: (2/3)^-2 is (3/2)^2.
       base = 1 / base;
       exponent_value = -exponent_value;
@@ -468,6 +474,17 @@ class Worker {
       node.stage = 1;
       return true;
     }
+    if (staged() && node.stage == 1) {
+      // The sum of the numerators over the common denominator, before it is reduced, when it
+      // can be: (5 + 19)/15 is 24/15 before it is 8/5.
+      BigInteger numerator(0);
+      for (const BigInteger& term : node.over_common) numerator += term;
+      if (numerator != 0 && gcd(numerator, node.common) != 1) {
+        node.over_common.assign(1, numerator);
+        node.stage = 2;
+        return true;
+      }
+    }
     BigRational sum(0);
     for (std::size_t i = 0; i < count; ++i) {
       const BigRational& value = nodes_[node.children[i]].value;
@@ -490,7 +507,7 @@ class Worker {
 
   void record_step() {
     WorkLine line;
-    render_line(false, line);
+    render_line(Shown::kValues, line);
     steps_digits_ += line_digits(line);
     if (steps_digits_ > limits_.steps_digits) {
       result_.steps_cut = true;
@@ -500,8 +517,8 @@ class Worker {
     result_.steps.push_back(std::move(line));
   }
 
-  void render_line(bool typed, WorkLine& line) {
-    typed_ = typed;
+  void render_line(Shown shown, WorkLine& line) {
+    shown_ = shown;
     line_ = &line;
     render(root_, Place::kAlone);
   }
@@ -556,7 +573,9 @@ class Worker {
     const WorkNode& node = nodes_[index];
     switch (node.kind) {
       case WorkNode::Kind::kValue:
-        if (typed_ && node.typed) {
+        if (node.typed && (shown_ == Shown::kTyped || (shown_ == Shown::kFractions &&
+                                                       expression_.operands[node.operand].kind !=
+                                                           Operand::Kind::kDecimal))) {
           const bool brackets = expression_.operands[node.operand].kind == Operand::Kind::kFraction &&
                                 fraction_bracketed(place);
           if (brackets) put_bracket(WorkPiece::Kind::kOpen);
@@ -582,9 +601,9 @@ class Worker {
       }
       case WorkNode::Kind::kGroup: {
         const WorkNode& inner = nodes_[node.children[0]];
-        if (inner.kind == WorkNode::Kind::kSum && inner.stage == 1 && !fraction_bracketed(place)) {
+        if (inner.kind == WorkNode::Kind::kSum && inner.stage > 0 && !fraction_bracketed(place)) {
           // The numerators' bracket stands for the group's: (1/3 + 19/15) is (5 + 19)/15.
-          put_over_common(inner);
+          render(node.children[0], place);
           return;
         }
         put_bracket(WorkPiece::Kind::kOpen, node.bracket);
@@ -598,6 +617,18 @@ class Worker {
         render(node.children[1], Place::kExponent);
         return;
       case WorkNode::Kind::kProduct:
+        if (node.stage == 2) {
+          // Once simplified, a factor of 1 is no longer written: at least two others remain.
+          bool first = true;
+          for (const std::size_t child : node.children) {
+            if (nodes_[child].value == 1) continue;
+            if (!first) put_operation(Operation::kProduct);
+            render(child, first && (place == Place::kAlone || place == Place::kFirstTerm) ? Place::kFirstFactor
+                                                                                        : Place::kTimesFactor);
+            first = false;
+          }
+          return;
+        }
         for (std::size_t i = 0; i < node.children.size(); ++i) {
           if (i == 0) {
             render(node.children[i], place == Place::kAlone || place == Place::kFirstTerm ? Place::kFirstFactor
@@ -611,6 +642,15 @@ class Worker {
       case WorkNode::Kind::kSum:
         if (node.stage == 1) {
           put_over_common(node);
+          return;
+        }
+        if (node.stage == 2) {
+          const bool brackets = (node.over_common[0] < 0 && !sign_free(place)) || fraction_bracketed(place);
+          if (brackets) put_bracket(WorkPiece::Kind::kOpen);
+          put_number(BigRational(node.over_common[0]));
+          put(WorkPiece::Kind::kOver);
+          put_number(BigRational(node.common));
+          if (brackets) put_bracket(WorkPiece::Kind::kClose);
           return;
         }
         for (std::size_t i = 0; i < node.children.size(); ++i) {
@@ -629,7 +669,7 @@ class Worker {
   ExpressionValue result_;
   std::size_t steps_digits_ = 0;
   std::optional<BigInteger> least_too_long_;
-  bool typed_ = false;
+  Shown shown_ = Shown::kTyped;
   WorkLine* line_ = nullptr;
 };
 

@@ -147,14 +147,14 @@ TEST(Dialogue, AFractionGivesItsDecimal) {
 TEST(Dialogue, NotAFraction) {
   const std::string invalid = expected::kInvalidNotice + "\n";
   const auto expression_fault = [](const std::string& reason) {
-    return expected::kInvalidNotice + "\nCome espressione: " + reason + "\n";
+    return expected::kInvalidNotice + "\nEspressione non valida: " + reason + "\n";
   };
   const std::string zero =
       "\n\nFrazione non valida: il denominatore e' 0, e per 0 non si puo' dividere\n";
   const struct {
     std::string text, integer, antiper, period, notice;
   } cases[] = {
-      {"1/", "1/", " ", " ", expression_fault("manca un numero alla fine")},
+      {"1/", "1/", " ", " ", expression_fault("manca un numero alla fine, dopo /")},
       {"/2", "0", " ", " ", invalid},
       {"1//2", "1//2", " ", " ", expression_fault("manca un numero al carattere 3")},
       {"5/0", "5/0", " ", " ", zero},       {"-3/000", "-3/000", " ", " ", zero},

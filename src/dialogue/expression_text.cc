@@ -259,15 +259,32 @@ void write_expression_result(Console& console, const Answer& answer) {
 std::string expression_fault_line(const Answer& answer) {
   const ExpressionReading& reading = answer.expression->reading;
   const std::string_view line = answer.line;
+  const auto place = [line](std::size_t at) { return std::to_string(character_count(line, at) + 1); };
   std::string reason;
-  if (reading.fault == ExpressionFault::kMissingOperand && line.find_first_not_of(" \t", reading.fault_at) == std::string_view::npos) {
-    reason = std::string(texts::kMissingLastOperand);
-  } else if (reading.fault == ExpressionFault::kTooManyOperations) {
-    reason = fill(reason_text(reading.fault), {std::to_string(answer.limits.expression_operations)});
-  } else if (reading.fault == ExpressionFault::kTooDeep) {
-    reason = fill(reason_text(reading.fault), {std::to_string(answer.limits.expression_depth)});
-  } else {
-    reason = fill(reason_text(reading.fault), {std::to_string(character_count(line, reading.fault_at) + 1)});
+  switch (reading.fault) {
+    case ExpressionFault::kTooManyOperations:
+      reason = fill(reason_text(reading.fault), {std::to_string(answer.limits.expression_operations)});
+      break;
+    case ExpressionFault::kTooDeep:
+      reason = fill(reason_text(reading.fault), {std::to_string(answer.limits.expression_depth)});
+      break;
+    case ExpressionFault::kMismatchedBracket:
+      reason = fill(reason_text(reading.fault),
+                    {place(reading.fault_at), character_at(line, reading.fault_at),
+                     character_at(line, reading.fault_opening), place(reading.fault_opening)});
+      break;
+    default:
+      if (reading.fault == ExpressionFault::kMissingOperand &&
+          line.find_first_not_of(" \t", reading.fault_at) == std::string_view::npos) {
+        // Missing at the end: behind the last sign typed.
+        const std::size_t last = line.find_last_not_of(" \t", reading.fault_at == 0 ? 0 : reading.fault_at - 1);
+        std::size_t lead = last;
+        while (lead > 0 && (static_cast<unsigned char>(line[lead]) & 0xC0) == 0x80) --lead;
+        reason = fill(texts::kMissingLastOperand, {"", character_at(line, lead)});
+      } else {
+        reason = fill(reason_text(reading.fault), {place(reading.fault_at), character_at(line, reading.fault_at)});
+      }
+      break;
   }
   return fill(texts::kNotAnExpression, {reason});
 }

@@ -71,7 +71,7 @@ TEST(Expression, TextbookExercises) {
     SCOPED_TRACE(e.line);
     const Answered answered = answer(e.line, kPlain);
     EXPECT_TRUE(answered.complete);
-    EXPECT_EQ(answered.output.substr(0, answered.output.find('\n')), "Espressione : " + e.read);
+    EXPECT_EQ(answered.output.substr(0, answered.output.find('\n')), "Espressione: " + e.read);
     const std::string tail = "\n\nRisultato = " + e.result + "\n";
     ASSERT_GE(answered.output.size(), tail.size());
     EXPECT_EQ(answered.output.substr(answered.output.size() - tail.size()), tail);
@@ -86,21 +86,22 @@ TEST(Expression, WholeAnswersWithTheirSteps) {
     std::string output;
   } cases[] = {
       {"(0.(3) + 1.2(6)) x 0.75", kPlain,
-       "Espressione : (0.(3) + 1.2(6)) x 0.75\n"
+       "Espressione: (0.(3) + 1.2(6)) x 0.75\n"
        "0.(3) = (3-0)/9 = 3/9 = 1/3\n"
        "1.2(6) = (126-12)/90 = 114/90 = 19/15\n"
        "0.75 = (75)/100 = 3/4\n"
-       "Con le frazioni : (1/3 + 19/15) x 3/4\n"
+       "Con le frazioni generatrici: (1/3 + 19/15) x 3/4\n"
        "\n"
        "Risultato = 6/5 = 1.2\n"},
       {"(0.(3) + 1.2(6)) x 0.75", kSteps,
-       "Espressione : (0.(3) + 1.2(6)) x 0.75\n"
+       "Espressione: (0.(3) + 1.2(6)) x 0.75\n"
        "0.(3) = (3-0)/9 = 3/9 = 1/3\n"
        "1.2(6) = (126-12)/90 = 114/90 = 19/15\n"
        "0.75 = (75)/100 = 3/4\n"
-       "Con le frazioni : (1/3 + 19/15) x 3/4\n"
+       "Con le frazioni generatrici: (1/3 + 19/15) x 3/4\n"
        "\n"
        "= (5 + 19)/15 x 3/4\n"
+       "= 24/15 x 3/4\n"
        "= 8/5 x 3/4\n"
        "= 2/5 x 3\n"
        "= 6/5\n"
@@ -108,9 +109,9 @@ TEST(Expression, WholeAnswersWithTheirSteps) {
        "Risultato = 6/5 = 1.2\n"},
       // A decimal typed twice has its fraction shown once; an integer needs none.
       {"0.5 + 0.5 x 2", kSteps,
-       "Espressione : 0.5 + 0.5 x 2\n"
+       "Espressione: 0.5 + 0.5 x 2\n"
        "0.5 = (5)/10 = 1/2\n"
-       "Con le frazioni : 1/2 + 1/2 x 2\n"
+       "Con le frazioni generatrici: 1/2 + 1/2 x 2\n"
        "\n"
        "= 1/2 + 1\n"
        "= (1 + 2)/2\n"
@@ -120,7 +121,7 @@ TEST(Expression, WholeAnswersWithTheirSteps) {
       // Every innermost bracket takes its step on the same line; a quotient of fractions goes by
       // the reciprocal.
       {"(1/2 + 1/3) : (2 - 1/3)", kSteps,
-       "Espressione : (1/2 + 1/3) : (2 - 1/3)\n"
+       "Espressione: (1/2 + 1/3) : (2 - 1/3)\n"
        "\n"
        "= (3 + 2)/6 : ((6 - 1)/3)\n"
        "= 5/6 : (5/3)\n"
@@ -129,7 +130,7 @@ TEST(Expression, WholeAnswersWithTheirSteps) {
        "\n"
        "Risultato = 1/2 = 0.5\n"},
       {"3^2 - 2^3 x 2", kSteps,
-       "Espressione : 3^2 - 2^3 x 2\n"
+       "Espressione: 3^2 - 2^3 x 2\n"
        "\n"
        "= 9 - 8 x 2\n"
        "= 9 - 16\n"
@@ -137,14 +138,14 @@ TEST(Expression, WholeAnswersWithTheirSteps) {
        "\n"
        "Risultato = -7\n"},
       {"(2/3)^-2", kSteps,
-       "Espressione : (2/3)^-2\n"
+       "Espressione: (2/3)^-2\n"
        "\n"
        "= (3/2)^2\n"
        "= 9/4\n"
        "\n"
        "Risultato = 9/4 = 2.25\n"},
       {"--5", kSteps,
-       "Espressione : -(-5)\n"
+       "Espressione: -(-5)\n"
        "\n"
        "= 5\n"
        "\n"
@@ -179,7 +180,7 @@ TEST(Expression, NoValueSaysWhy) {
     SCOPED_TRACE(c.line);
     const Answered answered = answer(c.line, kSteps);
     EXPECT_FALSE(answered.complete);
-    EXPECT_EQ(answered.output, "Espressione : " + c.line + "\n\n" + c.reason + "\n");
+    EXPECT_EQ(answered.output, "Espressione: " + c.line + "\n\n" + c.reason + "\n");
   }
   // A power of 1 or -1, or of 0, needs no digits, whatever its exponent.
   EXPECT_TRUE(answer("(-1)^99999999999999999999 + 0^99999999999999999999", kPlain).complete);
@@ -195,11 +196,11 @@ TEST(Expression, TermsPastTheLimit) {
   EXPECT_FALSE(answer("9999999999 + 1", kPlain, limits).complete);
   EXPECT_NE(answer("99999 x 100000 + 1", kPlain, limits).output.find("Risultato = 9999900001"), std::string::npos);
   EXPECT_EQ(answer("99999 x 100001 + 1", kPlain, limits).output,
-            "Espressione : 99999 x 100001 + 1\n\n" + too_long + "\n");
+            "Espressione: 99999 x 100001 + 1\n\n" + too_long + "\n");
   EXPECT_EQ(answer("12345678901 + 1", kPlain, limits).output,
-            "Espressione : 12345678901 + 1\n\n" + too_long + "\n");
+            "Espressione: 12345678901 + 1\n\n" + too_long + "\n");
   EXPECT_EQ(answer("10^10", kPlain, limits).output,
-            "Espressione : 10^10\n\nEspressione non calcolata: una potenza supera le 10 cifre che questa versione "
+            "Espressione: 10^10\n\nEspressione non calcolata: una potenza supera le 10 cifre che questa versione "
             "calcola\n");
   EXPECT_TRUE(answer("10^9", kPlain, limits).complete);
 }
@@ -209,7 +210,7 @@ TEST(Expression, StepsPastTheirLimit) {
   Limits limits;
   limits.steps_digits = 8;
   EXPECT_EQ(answer("1/2 + 1/3 + 1/4", kSteps, limits).output,
-            "Espressione : 1/2 + 1/3 + 1/4\n\n"
+            "Espressione: 1/2 + 1/3 + 1/4\n\n"
             "I passaggi non sono mostrati: scritti per intero supererebbero le 8 cifre.\n\n"
             "Risultato = 13/12 = 1.08(3)\n");
 }

@@ -65,8 +65,8 @@ inline constexpr Text kZeroDenominatorNotice = translatable(
 
 /// An expression: the heads of its lines, as read and with the numbers' fractions in their
 /// place, and of its result. The steps between them begin with "= ".
-inline constexpr Text kExpressionLine = translatable("Espressione : ");
-inline constexpr Text kWithFractionsLine = translatable("\nCon le frazioni : ");
+inline constexpr Text kExpressionLine = translatable("Espressione: ");
+inline constexpr Text kWithFractionsLine = translatable("\nCon le frazioni generatrici: ");
 inline constexpr Text kResultLine = translatable("\n\nRisultato = ");
 inline constexpr std::string_view kStepHead = "= ";
 /// The signs of an expression's operations, with their blanks: the multiplication's is
@@ -90,17 +90,21 @@ inline constexpr Text kExpressionTooLong = translatable(
 inline constexpr Text kExponentNotInteger = translatable(
     "\n\nEspressione non calcolata: un esponente non e' un numero intero");
 /// The line behind the notice of a malformed number that was meant as an expression: what is
-/// wrong with it, and where. {0} is the place, counted in characters from 1.
-inline constexpr Text kNotAnExpression = translatable("\nCome espressione: {0}");
-inline constexpr Text kUnclosedBracket = translatable("la parentesi al carattere {0} non viene chiusa");
+/// wrong with it, and where. {0} is the place, counted in characters from 1, and {1} the
+/// character that stands there; with a bracket that closes another kind, {2} is the bracket
+/// open and {3} its place.
+inline constexpr Text kNotAnExpression = translatable("\nEspressione non valida: {0}");
+inline constexpr Text kUnclosedBracket = translatable("la parentesi {1} al carattere {0} non viene mai chiusa");
 inline constexpr Text kUnopenedBracket = translatable(
-    "la parentesi al carattere {0} chiude una parentesi mai aperta");
+    "la parentesi {1} al carattere {0} chiude una parentesi che non e' stata aperta");
 inline constexpr Text kMismatchedBracket = translatable(
-    "la parentesi al carattere {0} non e' dello stesso tipo di quella che chiude");
+    "la parentesi {1} al carattere {0} non chiude la parentesi {2} aperta al carattere {3}");
 inline constexpr Text kMissingOperand = translatable("manca un numero al carattere {0}");
-inline constexpr Text kMissingLastOperand = translatable("manca un numero alla fine");
-inline constexpr Text kSideBySide = translatable("manca un'operazione prima del carattere {0}");
-inline constexpr Text kUnknownSign = translatable("il segno al carattere {0} non e' un'operazione");
+/// {1} is the last sign typed.
+inline constexpr Text kMissingLastOperand = translatable("manca un numero alla fine, dopo {1}");
+inline constexpr Text kSideBySide = translatable(
+    "manca il segno di un'operazione prima del carattere {0}");
+inline constexpr Text kUnknownSign = translatable("il segno {1} al carattere {0} non e' un'operazione");
 inline constexpr Text kBadExponent = translatable(
     "l'esponente al carattere {0} non e' un numero intero");
 inline constexpr Text kBadNumber = translatable(
