@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogue/answer_text.h"
+#include "dialogue/explanation_steps.h"
 #include "dialogue/texts.h"
 
 namespace {
@@ -67,6 +68,26 @@ std::string join(const std::vector<std::string>& parts) {
     joined += part;
   }
   return joined;
+}
+
+// How many digits each part of a fraction's decimal has, behind its kind, as a summary of the
+// answer.
+std::string decimal_counts(const Answer& answer, const std::string& length_text) {
+  const DecimalExpansion& expansion = answer.decimal->expansion;
+  const auto count = [](const PluralText& text, std::size_t digits) {
+    return fill(text.for_count(digits), {std::to_string(digits)});
+  };
+  std::vector<std::string> counts;
+  if (has_point(expansion)) {
+    const DecimalKind kind = expansion.period.empty()         ? DecimalKind::kTerminating
+                             : expansion.antiperiod.empty() ? DecimalKind::kPurePeriodic
+                                                            : DecimalKind::kMixedPeriodic;
+    counts.emplace_back(kind_word(kind));
+  }
+  counts.push_back(count(texts::kSpokenIntegerCount, digit_count(answer.decimal->integer)));
+  if (!expansion.antiperiod.empty()) counts.push_back(count(texts::kSpokenAntiperiodCount, expansion.antiperiod.size()));
+  if (!expansion.period.empty()) counts.push_back(count(texts::kSpokenPeriodCount, expansion.period.size()));
+  return fill(texts::kSpokenDecimalCounts, {length_text, join(counts)});
 }
 
 }  // namespace
@@ -145,19 +166,11 @@ std::string spoken_summary(const Answer& answer, const DisplayNumbers& numbers) 
       const std::string& antiperiod = decimal.expansion.antiperiod;
       const std::string& period = decimal.expansion.period;
       std::vector<std::string> parts{fill(texts::kSpokenInteger, {decimal.integer})};
-      std::vector<std::string> counts{
-          fill(texts::kSpokenIntegerCount, {std::to_string(digit_count(decimal.integer))})};
-      if (!antiperiod.empty()) {
-        parts.push_back(fill(texts::kSpokenAntiperiod, {antiperiod}));
-        counts.push_back(fill(texts::kSpokenAntiperiodCount, {std::to_string(antiperiod.size())}));
-      }
-      if (!period.empty()) {
-        parts.push_back(fill(texts::kSpokenPeriod, {period}));
-        counts.push_back(fill(texts::kSpokenPeriodCount, {std::to_string(period.size())}));
-      }
+      if (!antiperiod.empty()) parts.push_back(fill(texts::kSpokenAntiperiod, {antiperiod}));
+      if (!period.empty()) parts.push_back(fill(texts::kSpokenPeriod, {period}));
       said = fill(texts::kSpokenDecimalAnswer,
                   {spoken_fraction(numbers.numerator, numbers.denominator), join(parts)});
-      counted = fill(texts::kSpokenDecimalCounts, {length_text, join(counts)});
+      counted = decimal_counts(answer, length_text);
     }
     if (!numbers.reduced_numerator.empty()) {
       said += fill(texts::kSpokenReduced,
@@ -167,6 +180,24 @@ std::string spoken_summary(const Answer& answer, const DisplayNumbers& numbers) 
     }
     if (script_length(said) + 1 <= most) return said + std::string(texts::kSpokenEnd);
     return counted + std::string(texts::kSpokenCountsEnd);
+  }
+  if (answer.kind() == InputKind::kFraction && answer.decimal->expansion.end == ExpansionEnd::kProved) {
+    // The decimal is too long to set, yet its kind and lengths are known and short to say; so is
+    // the fraction in lowest terms, unless its terms are long too.
+    std::string counted = decimal_counts(answer, length_text);
+    const std::string end(texts::kSpokenCountsEnd);
+    if (answer.reduced_shown()) {
+      const LowestTerms& reduced = *answer.reduced;
+      if (reduced.numerator.size() + reduced.denominator.size() < most) {
+        const std::string numerator = signed_numerator(answer_is_negative(answer), reduced);
+        const std::string with_reduced =
+            counted + fill(texts::kSpokenReduced, {reduced.denominator == "1"
+                                                        ? numerator
+                                                        : spoken_fraction(numerator, reduced.denominator)});
+        if (script_length(with_reduced + end) <= most) counted = with_reduced;
+      }
+    }
+    return counted + end;
   }
   std::string last = last_answer_line(answer, most);
   if (!last.empty() && length <= most) return last;

@@ -127,4 +127,58 @@ TEST(AnswerDisplay, LongAnswersAreCounted) {
   EXPECT_EQ(spoken_summary(counted, display_numbers(counted)), "Frazione generatrice di un numero di 70 caratteri: numeratore di 66 cifre, denominatore di 66 cifre: il testo intero è nel dialogo.");
 }
 
+// A decimal too long to say, or to set, is told by its kind and how many digits each part has,
+// each count with its noun in the singular or the plural; the lowest terms follow while they are
+// short.
+struct CountedCase {
+  std::string line;
+  AnswerOptions options;
+  std::size_t typeset_characters;
+  std::size_t spoken_characters;
+  std::string spoken;
+};
+
+const CountedCase kCountedCases[] = {
+    // 1/100003: 10 has order 50001 modulo the prime 100003.
+    {"1/100003", kReduce, 500, 300,
+     "Numero decimale di una frazione di 8 caratteri: periodico semplice, intero di 1 cifra, periodo di "
+     "50001 cifre; ai minimi termini 1 fratto 100003: il testo intero è nel dialogo."},
+    {"1/100003", kPlain, 500, 300,
+     "Numero decimale di una frazione di 8 caratteri: periodico semplice, intero di 1 cifra, periodo di "
+     "50001 cifre: il testo intero è nel dialogo."},
+    // No room left for the lowest terms.
+    {"1/100003", kReduce, 500, 150,
+     "Numero decimale di una frazione di 8 caratteri: periodico semplice, intero di 1 cifra, periodo di "
+     "50001 cifre: il testo intero è nel dialogo."},
+    {"7/12", kReduce, 5, 300,
+     "Numero decimale di una frazione di 4 caratteri: periodico misto, intero di 1 cifra, antiperiodo di "
+     "2 cifre, periodo di 1 cifra; ai minimi termini 7 fratto 12: il testo intero è nel dialogo."},
+    {"-22/7", kReduce, 5, 300,
+     "Numero decimale di una frazione di 5 caratteri: periodico semplice, intero di 1 cifra, periodo di "
+     "6 cifre; ai minimi termini -22 fratto 7: il testo intero è nel dialogo."},
+    {"1/1024", kPlain, 5, 300,
+     "Numero decimale di una frazione di 6 caratteri: limitato, intero di 1 cifra, antiperiodo di 10 "
+     "cifre: il testo intero è nel dialogo."},
+    // An integer has no kind of decimal to name.
+    {"123456789/1", kReduce, 5, 300,
+     "Numero decimale di una frazione di 11 caratteri: intero di 9 cifre; ai minimi termini 123456789: "
+     "il testo intero è nel dialogo."},
+    // Set, but too long to say.
+    {"100/7", kPlain, 500, 40,
+     "Numero decimale di una frazione di 5 caratteri: periodico semplice, intero di 2 cifre, periodo di "
+     "6 cifre: il testo intero è nel dialogo."},
+};
+
+TEST(AnswerDisplay, ALongDecimalIsToldByItsKindAndCounts) {
+  for (const CountedCase& c : kCountedCases) {
+    SCOPED_TRACE(c.line + " " + std::to_string(c.typeset_characters) + " " + std::to_string(c.spoken_characters));
+    Limits limits;
+    limits.typeset_characters = c.typeset_characters;
+    limits.spoken_characters = c.spoken_characters;
+    std::string line = c.line;
+    const Answer answer = compute_answer(&line[0], line.size(), c.options, limits);
+    EXPECT_EQ(spoken_summary(answer, display_numbers(answer)), c.spoken);
+  }
+}
+
 }  // namespace

@@ -411,7 +411,7 @@ const kSummaries = [
   { number: "0.(9)", spoken: "Frazione generatrice di 0.(9): 9 fratto 9; ai minimi termini 1." },
   // 200 ones over 7: 199 digits before the point, and 1/7's six in the period.
   { number: "1".repeat(200) + "/7",
-    spoken: "Numero decimale di una frazione di 202 caratteri: intero di 199 cifre, periodo di 6 cifre: il testo intero è nel dialogo." },
+    spoken: "Numero decimale di una frazione di 202 caratteri: periodico semplice, intero di 199 cifre, periodo di 6 cifre: il testo intero è nel dialogo." },
   { number: `0.(${"3".repeat(300)})`,
     spoken: "Frazione generatrice di un numero di 304 caratteri: numeratore di 300 cifre, denominatore di 300 cifre: il testo intero è nel dialogo." },
   // Too long to be handed over: the last line ahead of the explanation, the lowest terms.
