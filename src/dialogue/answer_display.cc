@@ -1,11 +1,13 @@
 #include "dialogue/answer_display.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "dialogue/answer_text.h"
 #include "dialogue/explanation_steps.h"
+#include "dialogue/language.h"
 #include "dialogue/texts.h"
 
 namespace {
@@ -90,7 +92,100 @@ std::string decimal_counts(const Answer& answer, const std::string& length_text)
   return fill(texts::kSpokenDecimalCounts, {length_text, join(counts)});
 }
 
+// How many of a folded line's first digits, and of its last, are shown; and the most of its text
+// ahead of them that is kept, should a line have no digits for long.
+constexpr std::size_t kShownDigits = 10;
+constexpr std::size_t kMostShownText = 200;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A count as a school writes it, its thousands parted: by the comma where the comma separates
+// thousands, by the point elsewhere.
+std::string grouped(std::size_t count) {
+  std::string text = std::to_string(count);
+  const char separator = current_language().comma_read ? '.' : ',';
+  for (std::size_t at = text.size(); at > 3; at -= 3) text.insert(at - 3, 1, separator);
+  return text;
+}
+
 }  // namespace
+
+void LineFold::write(std::string_view piece) {
+  length_ += script_length(piece);
+  const auto digits = static_cast<std::size_t>(std::count_if(piece.begin(), piece.end(), is_digit));
+  digits_ += digits;
+  for (const char c : piece) {
+    // A character of several bytes is kept whole.
+    const bool continues = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    if (head_digits_ == kShownDigits || (head_.size() >= kMostShownText && !continues)) break;
+    head_ += c;
+    if (is_digit(c)) ++head_digits_;
+  }
+  if (digits < kShownDigits) {
+    tail_ += piece;
+    tail_digits_ += digits;
+    trim_tail();
+    return;
+  }
+  std::size_t at = piece.size();
+  for (std::size_t seen = 0; seen < kShownDigits;) {
+    if (is_digit(piece[--at])) ++seen;
+  }
+  tail_.assign(piece.substr(at));
+  tail_digits_ = kShownDigits;
+}
+
+void LineFold::write_repeated(char c, std::size_t count) {
+  if (!is_digit(c)) {
+    write(std::string(count, c));
+    return;
+  }
+  length_ += count;
+  digits_ += count;
+  const std::size_t to_head = std::min(count, kShownDigits - head_digits_);
+  head_.append(to_head, c);
+  head_digits_ += to_head;
+  const std::size_t to_tail = std::min(count, kShownDigits);
+  tail_.append(to_tail, c);
+  tail_digits_ += to_tail;
+  trim_tail();
+}
+
+// The tail starts at the first of the line's last digits.
+void LineFold::trim_tail() {
+  if (tail_digits_ < kShownDigits) return;
+  std::size_t at = 0;
+  for (; tail_digits_ > kShownDigits || !is_digit(tail_[at]); ++at) {
+    if (is_digit(tail_[at])) --tail_digits_;
+  }
+  tail_.erase(0, at);
+}
+
+std::optional<FoldedLine> LineFold::end_line() {
+  std::optional<FoldedLine> folded;
+  if (digits_ > most_) {
+    const std::string shown = fill(texts::kFoldedLine.for_count(digits_), {head_, tail_, grouped(digits_)});
+    folded = FoldedLine{shown, length_, digits_};
+  }
+  length_ = digits_ = head_digits_ = tail_digits_ = 0;
+  head_.clear();
+  tail_.clear();
+  return folded;
+}
+
+void FoldingWatcher::end_line() {
+  const std::optional<FoldedLine> folded = fold_.end_line();
+  if (!folded) return;
+  console_.flush();
+  display_.fold_line(*folded);
+}
+
+void fold_typed_line(Display& display, std::string_view prompt, std::string_view line, const Limits& limits) {
+  LineFold fold(limits);
+  fold.write(prompt);
+  fold.write(line);
+  if (const std::optional<FoldedLine> folded = fold.end_line()) display.fold_typed_line(*folded);
+}
 
 DisplayNumbers display_numbers(const Answer& answer) {
   DisplayNumbers numbers;

@@ -120,6 +120,12 @@ inline constexpr Text kCannotRead = translatable("impossibile leggere l'input");
 /// What opens an answer's folded explanation on the page.
 inline constexpr Text kExplanationHeading = translatable("Come si trova, e perché");
 
+/// How a line of many digits shows on the page until it is opened: {0} the line up to its first
+/// digits, {1} its last digits and what follows them, {2} how many digits it has, its thousands
+/// parted as the language parts them.
+inline constexpr PluralText kFoldedLine =
+    translatable_plural("{0}…{1} ({2} cifra in tutto)", "{0}…{1} ({2} cifre in tutto)");
+
 /// What a screen reader is told of an answer, once its menu is shown: the numbers when they are
 /// short, how many digits they have when not. {0} is the number as typed, {1} and {2} numbers.
 inline constexpr Text kSpokenFraction = translatable("{0} fratto {1}");
