@@ -227,6 +227,19 @@ test("a short answer is not folded; a folded line opens whole at a tap, and only
   ]);
   assert.ok((await transcript(page)).includes(`\nPeriodo : ${threes}\n`));
   assert.equal(await page.$$eval("#transcript .fold > div", (nodes) => nodes.length), 0);
+  // A few of the characters it shows, selected and copied, copy the line whole.
+  const copied = await page.evaluate(() => {
+    const shown = document.querySelector("#transcript .fold > summary").firstChild;
+    const range = document.createRange();
+    range.setStart(shown, 3);
+    range.setEnd(shown, 8);
+    document.getSelection().removeAllRanges();
+    document.getSelection().addRange(range);
+    const data = new DataTransfer();
+    document.dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true }));
+    return data.getData("text/plain");
+  });
+  assert.equal(copied, whole);
   await page.tap("#transcript .fold > summary");
   await page.waitForSelector("#transcript .fold > div");
   assert.equal(await page.textContent("#transcript .fold > div"), whole);
