@@ -1,5 +1,6 @@
 // The page in headless Chromium: how long it takes to load, and how long a long number takes
-// from Enter to its whole answer on the page, laid out and painted, with the menu in sight.
+// from Enter to its whole answer on the page, laid out and painted, with the menu in sight; its
+// lines of many digits are folded.
 //
 // Usage: node bench/page_bench.mjs build-web/frazione.html [--plain] [DIGITS...]  (10^5, 10^6 and
 // 10^7 by default). The page runs the dialogue with -r -s; --plain runs it without them, the
@@ -59,9 +60,12 @@ async function timeAnswer(digits) {
   }));
   await page.press("#number", "Enter");
   const milliseconds = await painted;
-  // The fraction must be whole: (6...6-0)/9...9 = 6...6/9...9, on one line of the transcript.
-  const length = await page.$$eval("#transcript .line", (lines) =>
-    lines.find((line) => line.textContent.startsWith("Frazione generatrice"))?.textContent.length);
+  // The fraction must be whole: (6...6-0)/9...9 = 6...6/9...9, on one line of the transcript; a
+  // folded line's length is the one the page keeps of it.
+  const length = await page.$$eval("#transcript .line", (lines) => {
+    const line = lines.find((line) => line.textContent.startsWith("Frazione generatrice"));
+    return line?.classList.contains("folded") ? Number(line.dataset.length) : line?.textContent.length;
+  });
   const expected = "Frazione generatrice = (".length + 4 * digits + "-0)/ = /".length;
   if (length !== expected) throw new Error(`the fraction line has ${length} characters, not ${expected}`);
   const sideways = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);

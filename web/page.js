@@ -83,6 +83,7 @@ const page = {
   submit: null,      // hands the program the field's line
   waiting: null,     // how to hand the program its key, while it waits for one
   menuSince: Infinity, // when the menu came on screen: keys pressed before then are not for it
+  echo: null,        // the line typed last, behind its prompt
   answerStart: null, // the first line of the answer being written
   answerNumber: "",  // the number that answer is for
   answerSpoken: "",  // what the program says a screen reader is told of that answer
@@ -111,22 +112,26 @@ const page = {
     });
   },
 
-  // The current line's text into its element: as it is, or in parts when it is long.
-  renderLine() {
-    const line = this.line;
+  // A line's text into its element: as it is, in parts when it is long, or folded as the program
+  // says.
+  renderLine(line = this.line) {
+    if (line.fold) {
+      if (!line.classList.contains("folded")) foldLine(line);
+      return;
+    }
     const text = line.text;
     if (text.length <= kPartLength) {
       if (line.textContent !== text) line.textContent = text;
       return;
     }
-    const parts = document.createDocumentFragment();
-    for (let at = 0; at < text.length; at += kPartLength) {
-      const part = document.createElement("span");
-      part.className = "part";
-      part.textContent = text.slice(at, at + kPartLength);
-      parts.append(part);
-    }
-    line.replaceChildren(parts);
+    line.replaceChildren(textParts(text));
+  },
+
+  // The program folds a line of many digits: the line being written, or the line typed.
+  foldLine(record, typed) {
+    const line = typed ? this.echo : this.line;
+    line.fold = record;
+    if (typed) this.renderLine(line);
   },
 
   // A chain of formulas from the program, set as mathematics below the line just written.
@@ -249,6 +254,7 @@ const page = {
 
   // The typed line, echoed as a terminal echoes it, and the answer that follows it begun.
   answer(typed) {
+    this.echo = this.line;
     this.show(typed + "\n");
     this.answerStart = this.line;
     this.answerNumber = typed;
@@ -397,6 +403,42 @@ const page = {
   },
 };
 
+// A long text in parts, each laid out only while it is in sight.
+function textParts(text) {
+  const parts = document.createDocumentFragment();
+  for (let at = 0; at < text.length; at += kPartLength) {
+    const part = document.createElement("span");
+    part.className = "part";
+    part.textContent = text.slice(at, at + kPartLength);
+    parts.append(part);
+  }
+  return parts;
+}
+
+// A line folded under what the program shows of it, its first and last digits and their count:
+// the whole text is put in, and laid out, only once it is opened, so that lines of millions of
+// digits do not stretch the page past the height a browser can lay out. Its length, as the
+// program counts it, is kept with it.
+function foldLine(line) {
+  const {shown, length, digits} = line.fold;
+  line.classList.add("folded");
+  line.dataset.length = String(length);
+  line.dataset.digits = String(digits);
+  const fold = document.createElement("details");
+  fold.className = "fold";
+  const heading = document.createElement("summary");
+  heading.textContent = shown;
+  fold.append(heading);
+  fold.addEventListener("toggle", () => {
+    if (fold.open && fold.childElementCount === 1) {
+      const whole = document.createElement("div");
+      whole.append(line.text.length <= kPartLength ? line.text : textParts(line.text));
+      fold.append(whole);
+    }
+  });
+  line.replaceChildren(fold);
+}
+
 // Scrolls the answer into view with the menu: all of it when it fits above the menu's bottom,
 // otherwise from its first line, with the menu held at the bottom of the window.
 function reveal(first) {
@@ -539,16 +581,25 @@ document.getElementById("share").addEventListener("click", () => {
 });
 
 // A selection within the transcript copies as its text: one line for each line however many
-// parts it was laid out in, and none of the typeset numbers.
+// parts it was laid out in, none of the typeset numbers, and a folded line whole however little
+// of it is selected.
 document.addEventListener("copy", (event) => {
   const selection = document.getSelection();
   if (selection.rangeCount === 0 || selection.isCollapsed) return;
   const range = selection.getRangeAt(0);
   if (!transcript.contains(range.commonAncestorContainer)) return;
+  // A selection inside a folded line's heading is the line; inside its opened text, what is
+  // selected.
+  const common = range.commonAncestorContainer;
+  const ancestor = common instanceof Element ? common : common.parentElement;
+  const within = ancestor.closest(".fold > div") ? null : ancestor.closest(".line.folded");
+  const folded = [...transcript.querySelectorAll(".line.folded")].filter((line) => range.intersectsNode(line));
   const copied = range.cloneContents();
   for (const box of copied.querySelectorAll(".typeset")) box.remove();
+  copied.querySelectorAll(".line.folded").forEach((line, index) => { line.textContent = folded[index].text; });
   const lines = [...copied.querySelectorAll(".line")];
-  const text = lines.length > 0 ? lines.map((line) => line.textContent).join("\n") : copied.textContent;
+  let text = lines.length > 0 ? lines.map((line) => line.textContent).join("\n") : copied.textContent;
+  if (within) text = within.text;
   event.clipboardData.setData("text/plain", text);
   event.preventDefault();
 });

@@ -82,6 +82,10 @@ struct Limits {
   /// The longest summary that a screen reader is given whole; a longer one says how many digits
   /// the numbers have instead.
   std::size_t spoken_characters = 300;
+  /// The most digits of a line that a display lays out whole; a longer line is folded, shown by
+  /// its first and last digits until it is opened. A phone's browser stops a page at some 33
+  /// million pixels of height, which a few lines of a million digits reach.
+  std::size_t folded_digits = 2'000;
 };
 
 #endif  // FRAZIONE_CONVERSION_LIMITS_H_

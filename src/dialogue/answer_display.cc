@@ -1,10 +1,13 @@
 #include "dialogue/answer_display.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "dialogue/answer_text.h"
+#include "dialogue/explanation_steps.h"
+#include "dialogue/language.h"
 #include "dialogue/texts.h"
 
 namespace {
@@ -69,7 +72,120 @@ std::string join(const std::vector<std::string>& parts) {
   return joined;
 }
 
+// How many digits each part of a fraction's decimal has, behind its kind, as a summary of the
+// answer.
+std::string decimal_counts(const Answer& answer, const std::string& length_text) {
+  const DecimalExpansion& expansion = answer.decimal->expansion;
+  const auto count = [](const PluralText& text, std::size_t digits) {
+    return fill(text.for_count(digits), {std::to_string(digits)});
+  };
+  std::vector<std::string> counts;
+  if (has_point(expansion)) {
+    const DecimalKind kind = expansion.period.empty()         ? DecimalKind::kTerminating
+                             : expansion.antiperiod.empty() ? DecimalKind::kPurePeriodic
+                                                            : DecimalKind::kMixedPeriodic;
+    counts.emplace_back(kind_word(kind));
+  }
+  counts.push_back(count(texts::kSpokenIntegerCount, digit_count(answer.decimal->integer)));
+  if (!expansion.antiperiod.empty()) counts.push_back(count(texts::kSpokenAntiperiodCount, expansion.antiperiod.size()));
+  if (!expansion.period.empty()) counts.push_back(count(texts::kSpokenPeriodCount, expansion.period.size()));
+  return fill(texts::kSpokenDecimalCounts, {length_text, join(counts)});
+}
+
+// How many of a folded line's first digits, and of its last, are shown; and the most of its text
+// ahead of them that is kept, should a line have no digits for long.
+constexpr std::size_t kShownDigits = 10;
+constexpr std::size_t kMostShownText = 200;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A count as a school writes it, its thousands parted: by the comma where the comma separates
+// thousands, by the point elsewhere.
+std::string grouped(std::size_t count) {
+  std::string text = std::to_string(count);
+  const char separator = current_language().comma_read ? '.' : ',';
+  for (std::size_t at = text.size(); at > 3; at -= 3) text.insert(at - 3, 1, separator);
+  return text;
+}
+
 }  // namespace
+
+void LineFold::write(std::string_view piece) {
+  length_ += script_length(piece);
+  const auto digits = static_cast<std::size_t>(std::count_if(piece.begin(), piece.end(), is_digit));
+  digits_ += digits;
+  for (const char c : piece) {
+    // A character of several bytes is kept whole.
+    const bool continues = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    if (head_digits_ == kShownDigits || (head_.size() >= kMostShownText && !continues)) break;
+    head_ += c;
+    if (is_digit(c)) ++head_digits_;
+  }
+  if (digits < kShownDigits) {
+    tail_ += piece;
+    tail_digits_ += digits;
+    trim_tail();
+    return;
+  }
+  std::size_t at = piece.size();
+  for (std::size_t seen = 0; seen < kShownDigits;) {
+    if (is_digit(piece[--at])) ++seen;
+  }
+  tail_.assign(piece.substr(at));
+  tail_digits_ = kShownDigits;
+}
+
+void LineFold::write_repeated(char c, std::size_t count) {
+  if (!is_digit(c)) {
+    write(std::string(count, c));
+    return;
+  }
+  length_ += count;
+  digits_ += count;
+  const std::size_t to_head = std::min(count, kShownDigits - head_digits_);
+  head_.append(to_head, c);
+  head_digits_ += to_head;
+  const std::size_t to_tail = std::min(count, kShownDigits);
+  tail_.append(to_tail, c);
+  tail_digits_ += to_tail;
+  trim_tail();
+}
+
+// The tail starts at the first of the line's last digits.
+void LineFold::trim_tail() {
+  if (tail_digits_ < kShownDigits) return;
+  std::size_t at = 0;
+  for (; tail_digits_ > kShownDigits || !is_digit(tail_[at]); ++at) {
+    if (is_digit(tail_[at])) --tail_digits_;
+  }
+  tail_.erase(0, at);
+}
+
+std::optional<FoldedLine> LineFold::end_line() {
+  std::optional<FoldedLine> folded;
+  if (digits_ > most_) {
+    const std::string shown = fill(texts::kFoldedLine.for_count(digits_), {head_, tail_, grouped(digits_)});
+    folded = FoldedLine{shown, length_, digits_};
+  }
+  length_ = digits_ = head_digits_ = tail_digits_ = 0;
+  head_.clear();
+  tail_.clear();
+  return folded;
+}
+
+void FoldingWatcher::end_line() {
+  const std::optional<FoldedLine> folded = fold_.end_line();
+  if (!folded) return;
+  console_.flush();
+  display_.fold_line(*folded);
+}
+
+void fold_typed_line(Display& display, std::string_view prompt, std::string_view line, const Limits& limits) {
+  LineFold fold(limits);
+  fold.write(prompt);
+  fold.write(line);
+  if (const std::optional<FoldedLine> folded = fold.end_line()) display.fold_typed_line(*folded);
+}
 
 DisplayNumbers display_numbers(const Answer& answer) {
   DisplayNumbers numbers;
@@ -145,19 +261,11 @@ std::string spoken_summary(const Answer& answer, const DisplayNumbers& numbers) 
       const std::string& antiperiod = decimal.expansion.antiperiod;
       const std::string& period = decimal.expansion.period;
       std::vector<std::string> parts{fill(texts::kSpokenInteger, {decimal.integer})};
-      std::vector<std::string> counts{
-          fill(texts::kSpokenIntegerCount, {std::to_string(digit_count(decimal.integer))})};
-      if (!antiperiod.empty()) {
-        parts.push_back(fill(texts::kSpokenAntiperiod, {antiperiod}));
-        counts.push_back(fill(texts::kSpokenAntiperiodCount, {std::to_string(antiperiod.size())}));
-      }
-      if (!period.empty()) {
-        parts.push_back(fill(texts::kSpokenPeriod, {period}));
-        counts.push_back(fill(texts::kSpokenPeriodCount, {std::to_string(period.size())}));
-      }
+      if (!antiperiod.empty()) parts.push_back(fill(texts::kSpokenAntiperiod, {antiperiod}));
+      if (!period.empty()) parts.push_back(fill(texts::kSpokenPeriod, {period}));
       said = fill(texts::kSpokenDecimalAnswer,
                   {spoken_fraction(numbers.numerator, numbers.denominator), join(parts)});
-      counted = fill(texts::kSpokenDecimalCounts, {length_text, join(counts)});
+      counted = decimal_counts(answer, length_text);
     }
     if (!numbers.reduced_numerator.empty()) {
       said += fill(texts::kSpokenReduced,
@@ -167,6 +275,24 @@ std::string spoken_summary(const Answer& answer, const DisplayNumbers& numbers) 
     }
     if (script_length(said) + 1 <= most) return said + std::string(texts::kSpokenEnd);
     return counted + std::string(texts::kSpokenCountsEnd);
+  }
+  if (answer.kind() == InputKind::kFraction && answer.decimal->expansion.end == ExpansionEnd::kProved) {
+    // The decimal is too long to set, yet its kind and lengths are known and short to say; so is
+    // the fraction in lowest terms, unless its terms are long too.
+    std::string counted = decimal_counts(answer, length_text);
+    const std::string end(texts::kSpokenCountsEnd);
+    if (answer.reduced_shown()) {
+      const LowestTerms& reduced = *answer.reduced;
+      if (reduced.numerator.size() + reduced.denominator.size() < most) {
+        const std::string numerator = signed_numerator(answer_is_negative(answer), reduced);
+        const std::string with_reduced =
+            counted + fill(texts::kSpokenReduced, {reduced.denominator == "1"
+                                                        ? numerator
+                                                        : spoken_fraction(numerator, reduced.denominator)});
+        if (script_length(with_reduced + end) <= most) counted = with_reduced;
+      }
+    }
+    return counted + end;
   }
   std::string last = last_answer_line(answer, most);
   if (!last.empty() && length <= most) return last;

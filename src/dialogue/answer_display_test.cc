@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "dialogue/language.h"
 
 namespace {
 
@@ -39,6 +43,8 @@ class ChainDisplay final : public Display {
   void summarize(std::string_view) override {}
   void begin_explanation(std::string_view) override {}
   void end_explanation() override {}
+  void fold_line(const FoldedLine&) override {}
+  void fold_typed_line(const FoldedLine&) override {}
   std::string shown;
 };
 
@@ -125,6 +131,148 @@ TEST(AnswerDisplay, LongAnswersAreCounted) {
   std::string counted_line = number;
   const Answer counted = compute_answer(&counted_line[0], counted_line.size(), kPlain, limits);
   EXPECT_EQ(spoken_summary(counted, display_numbers(counted)), "Frazione generatrice di un numero di 70 caratteri: numeratore di 66 cifre, denominatore di 66 cifre: il testo intero è nel dialogo.");
+}
+
+// A decimal too long to say, or to set, is told by its kind and how many digits each part has,
+// each count with its noun in the singular or the plural; the lowest terms follow while they are
+// short.
+struct CountedCase {
+  std::string line;
+  AnswerOptions options;
+  std::size_t typeset_characters;
+  std::size_t spoken_characters;
+  std::string spoken;
+};
+
+const CountedCase kCountedCases[] = {
+    // 1/100003: 10 has order 50001 modulo the prime 100003.
+    {"1/100003", kReduce, 500, 300,
+     "Numero decimale di una frazione di 8 caratteri: periodico semplice, intero di 1 cifra, periodo di "
+     "50001 cifre; ai minimi termini 1 fratto 100003: il testo intero è nel dialogo."},
+    {"1/100003", kPlain, 500, 300,
+     "Numero decimale di una frazione di 8 caratteri: periodico semplice, intero di 1 cifra, periodo di "
+     "50001 cifre: il testo intero è nel dialogo."},
+    // No room left for the lowest terms.
+    {"1/100003", kReduce, 500, 150,
+     "Numero decimale di una frazione di 8 caratteri: periodico semplice, intero di 1 cifra, periodo di "
+     "50001 cifre: il testo intero è nel dialogo."},
+    {"7/12", kReduce, 5, 300,
+     "Numero decimale di una frazione di 4 caratteri: periodico misto, intero di 1 cifra, antiperiodo di "
+     "2 cifre, periodo di 1 cifra; ai minimi termini 7 fratto 12: il testo intero è nel dialogo."},
+    {"-22/7", kReduce, 5, 300,
+     "Numero decimale di una frazione di 5 caratteri: periodico semplice, intero di 1 cifra, periodo di "
+     "6 cifre; ai minimi termini -22 fratto 7: il testo intero è nel dialogo."},
+    {"1/1024", kPlain, 5, 300,
+     "Numero decimale di una frazione di 6 caratteri: limitato, intero di 1 cifra, antiperiodo di 10 "
+     "cifre: il testo intero è nel dialogo."},
+    // An integer has no kind of decimal to name.
+    {"123456789/1", kReduce, 5, 300,
+     "Numero decimale di una frazione di 11 caratteri: intero di 9 cifre; ai minimi termini 123456789: "
+     "il testo intero è nel dialogo."},
+    // Set, but too long to say.
+    {"100/7", kPlain, 500, 40,
+     "Numero decimale di una frazione di 5 caratteri: periodico semplice, intero di 2 cifre, periodo di "
+     "6 cifre: il testo intero è nel dialogo."},
+};
+
+TEST(AnswerDisplay, ALongDecimalIsToldByItsKindAndCounts) {
+  for (const CountedCase& c : kCountedCases) {
+    SCOPED_TRACE(c.line + " " + std::to_string(c.typeset_characters) + " " + std::to_string(c.spoken_characters));
+    Limits limits;
+    limits.typeset_characters = c.typeset_characters;
+    limits.spoken_characters = c.spoken_characters;
+    std::string line = c.line;
+    const Answer answer = compute_answer(&line[0], line.size(), c.options, limits);
+    EXPECT_EQ(spoken_summary(answer, display_numbers(answer)), c.spoken);
+  }
+}
+
+// A line written in pieces, as the answer's writers write it: a piece of text, or a digit
+// repeated so many times.
+struct Piece {
+  std::string text;
+  char repeated = 0;
+  std::size_t count = 0;
+};
+
+struct FoldCase {
+  std::string name;
+  std::vector<Piece> pieces;
+  std::string shown;  // empty: not folded
+  std::size_t length;
+  std::size_t digits;
+};
+
+std::string repeat(const std::string& text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+const FoldCase kFoldCases[] = {
+    {"two thousand digits are laid out whole", {{"Periodo : " + std::string(2000, '6')}}, "", 0, 0},
+    {"one more is folded", {{"Periodo : " + std::string(2001, '6')}},
+     "Periodo : 6666666666…6666666666 (2.001 cifre in tutto)", 2011, 2001},
+    // The first and last digits come from different pieces, some shorter than what is shown.
+    {"a fraction line in pieces",
+     {{"Frazione generatrice = ("}, {repeat("1234567890", 300)}, {"-0)/"}, {"", '9', 2999}, {"", '0', 2}},
+     "Frazione generatrice = (1234567890…9999999900 (6.002 cifre in tutto)", 6029, 6002},
+    {"short pieces", {{"0.("}, {repeat("123", 700)}, {"4"}, {")"}},
+     "0.(123123123…1231231234) (2.102 cifre in tutto)", 2105, 2102},
+    // Four digits of a million at either end, and the rest as the repeated nines of a denominator.
+    {"a million", {{"/1234"}, {"", '9', 999992}, {"5678"}},
+     "/1234999999…9999995678 (1.000.000 cifre in tutto)", 1000001, 1000000},
+    // Length is counted as a page's script counts it: é is one unit, 𝟘 (four bytes) two.
+    {"characters of several bytes", {{"é 𝟘 "}, {std::string(2001, '1')}, {" é"}},
+     "é 𝟘 1111111111…1111111111 é (2.001 cifre in tutto)", 5 + 2001 + 2, 2001},
+};
+
+TEST(AnswerDisplay, ALineOfManyDigitsIsFolded) {
+  for (const FoldCase& c : kFoldCases) {
+    SCOPED_TRACE(c.name);
+    const Limits limits;
+    LineFold fold(limits);
+    for (const Piece& piece : c.pieces) {
+      if (piece.count > 0) {
+        fold.write_repeated(piece.repeated, piece.count);
+      } else {
+        fold.write(piece.text);
+      }
+    }
+    const std::optional<FoldedLine> folded = fold.end_line();
+    if (c.shown.empty()) {
+      EXPECT_FALSE(folded.has_value());
+      continue;
+    }
+    ASSERT_TRUE(folded.has_value());
+    EXPECT_EQ(folded->shown, c.shown);
+    EXPECT_EQ(folded->length, c.length);
+    EXPECT_EQ(folded->digits, c.digits);
+    // The next line starts afresh.
+    fold.write("Intero : 0");
+    EXPECT_FALSE(fold.end_line().has_value());
+  }
+}
+
+// Each language parts the thousands of the count as it writes them.
+TEST(AnswerDisplay, AFoldCountsInTheLanguage) {
+  const std::pair<const char*, const char*> kLanguages[] = {
+      {"es", "Periodo : 6666666666…6666666666 (12.345 cifras en total)"},
+      {"pt", "Periodo : 6666666666…6666666666 (12.345 algarismos no total)"},
+      {"en", "Periodo : 6666666666…6666666666 (12,345 digits in total)"},
+  };
+  for (const auto& [tag, shown] : kLanguages) {
+    SCOPED_TRACE(tag);
+    use_language(*find_language(tag));
+    const Limits limits;
+    LineFold fold(limits);
+    fold.write("Periodo : ");
+    fold.write_repeated('6', 12345);
+    const std::optional<FoldedLine> folded = fold.end_line();
+    ASSERT_TRUE(folded.has_value());
+    EXPECT_EQ(folded->shown, shown);
+  }
+  use_language(*find_language("it"));
 }
 
 }  // namespace

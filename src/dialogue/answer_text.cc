@@ -228,6 +228,75 @@ bool gather_short_answer(Console& console, const Components& components, const F
   return true;
 }
 
+// The line that says how a number with dots was read, in the form the explanation writes it:
+// its digits as they stand in the answer, since a long one's have been joined in the line.
+template <typename Out>
+void write_read_as(Out& out, const Answer& answer) {
+  const Fraction& fraction = answer.number.fraction;
+  const std::string_view typed = answer.number.typed_integer;
+  const std::string_view integer = without_leading_zeros(typed.substr(std::min(typed.find_first_not_of("+-"), typed.size())));
+  out.write(texts::kReadAs);
+  if (answer_is_negative(answer)) out.write("-");
+  out.write(integer.empty() ? kZero : integer);
+  out.write(std::string_view(&current_language().separator, 1));
+  out.write(fraction.antiper);
+  out.write("(");
+  out.write(fraction.period);
+  out.write(")");
+  out.write(texts::kReadAsEnd);
+}
+
+// The answer's lines, to `out`. A short number's are gathered where they will go out, in the
+// console's output buffer, and handed to the console alone: none is long. One that did not fit,
+// which has not been handed on, is written as any other.
+template <typename Out>
+void write_lines(Console& console, Out& out, const Answer& answer) {
+  if (answer.kind() == InputKind::kExpression) {
+    write_expression_lines(console, answer);
+    return;
+  }
+  const Components components = components_of(answer);
+  if (answer.input.notation == Notation::kDots && answer.kind() == InputKind::kNumber) {
+    write_read_as(out, answer);
+  }
+  if (answer.kind() == InputKind::kNumber && answer.number.fraction.val_tutto.in_word &&
+      answer.input.text.size() <= ShortText::kLongestNumber &&
+      gather_short_answer(console, components, answer.number.fraction)) {
+    if (answer.options.reduce) write_reduced_line(console, answer);
+    return;
+  }
+  write_components(out, components);
+  write_result_lines(out, answer);
+}
+
+// The console, with a watcher told of each piece written and of each line's end.
+class WatchedConsole {
+ public:
+  WatchedConsole(Console& console, LineWatcher& watcher) : console_(console), watcher_(watcher) {}
+  void write(std::string_view text) {
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+      piece(text.substr(0, end));
+      watcher_.end_line();
+      console_.write("\n");
+      text.remove_prefix(end + 1);
+    }
+    piece(text);
+  }
+  void write_repeated(char c, std::size_t count) {
+    watcher_.write_repeated(c, count);
+    console_.write_repeated(c, count);
+  }
+
+ private:
+  void piece(std::string_view text) {
+    if (text.empty()) return;
+    watcher_.write(text);
+    console_.write(text);
+  }
+  Console& console_;
+  LineWatcher& watcher_;
+};
+
 }  // namespace
 
 std::size_t decimal_text_length(const Answer& answer) {
@@ -242,38 +311,11 @@ std::size_t decimal_text_length(const Answer& answer) {
          (decimal.period.empty() ? 0 : 2 + decimal.period.size());
 }
 
-void write_answer_lines(Console& console, const Answer& answer) {
-  if (answer.kind() == InputKind::kExpression) {
-    write_expression_lines(console, answer);
-    return;
-  }
-  const Components components = components_of(answer);
-  if (answer.input.notation == Notation::kDots && answer.kind() == InputKind::kNumber) {
-    // The number as it was read, in the form the explanation writes it: its digits as they stand
-    // in the answer, since a long one's have been joined in the line.
-    const Fraction& fraction = answer.number.fraction;
-    const std::string_view typed = answer.number.typed_integer;
-    const std::string_view integer = without_leading_zeros(typed.substr(std::min(typed.find_first_not_of("+-"), typed.size())));
-    console.write(texts::kReadAs);
-    if (answer_is_negative(answer)) console.write("-");
-    console.write(integer.empty() ? kZero : integer);
-    console.write(std::string_view(&current_language().separator, 1));
-    console.write(fraction.antiper);
-    console.write("(");
-    console.write(fraction.period);
-    console.write(")");
-    console.write(texts::kReadAsEnd);
-  }
-  // The answer to a short number is gathered where it will go out; one that did not fit, which
-  // has not been handed on, is written as any other.
-  if (answer.kind() == InputKind::kNumber && answer.number.fraction.val_tutto.in_word &&
-      answer.input.text.size() <= ShortText::kLongestNumber &&
-      gather_short_answer(console, components, answer.number.fraction)) {
-    if (answer.options.reduce) write_reduced_line(console, answer);
-    return;
-  }
-  write_components(console, components);
-  write_result_lines(console, answer);
+void write_answer_lines(Console& console, const Answer& answer) { write_lines(console, console, answer); }
+
+void write_answer_lines(Console& console, const Answer& answer, LineWatcher& watcher) {
+  WatchedConsole out{console, watcher};
+  write_lines(console, out, answer);
 }
 
 std::string last_answer_line(const Answer& answer, std::size_t most) {

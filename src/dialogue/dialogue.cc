@@ -22,7 +22,13 @@ constexpr int kSpaceKey = 32;
 bool write_answer(Console& console, LineText line, const AnswerSetting& setting) {
   const Answer answer = compute_answer(line.data, line.size, setting.options, setting.limits);
   Display* display = setting.display;
-  write_answer_lines(console, answer);
+  if (display != nullptr) {
+    FoldingWatcher watcher(console, *display, answer.limits);
+    write_answer_lines(console, answer, watcher);
+    watcher.end_line();
+  } else {
+    write_answer_lines(console, answer);
+  }
   // The numbers a display sets and speaks are made once, and only for a display.
   const DisplayNumbers numbers = display != nullptr ? display_numbers(answer) : DisplayNumbers();
   if (display != nullptr) {
@@ -59,6 +65,10 @@ void run_dialogue(Console& console, const AnswerSetting& setting) {
       // Input is over: end the prompt's line and stop.
       console.write("\n");
       return;
+    }
+    // The line typed shows behind the prompt; its digits are joined in place by the answer.
+    if (setting.display != nullptr) {
+      fold_typed_line(*setting.display, texts::kPrompt, line.view(), setting.limits);
     }
     console.write("\n");
     write_answer(console, line, setting);

@@ -34,6 +34,7 @@ std::string answer(const std::string& number, AnswerOptions options) {
   return strings.output();
 }
 
+constexpr AnswerOptions kPlain{false, false};
 constexpr AnswerOptions kReduce{true, false};
 constexpr AnswerOptions kExplain{false, true};
 constexpr AnswerOptions kBoth{true, true};
@@ -234,7 +235,8 @@ TEST(Dialogue, AFractionAtThePrompt) {
 }
 
 // What the dialogue hands a display, as marks at the places in the text where it hands them:
-// [F] the formulas, [ and ] the two ends of the explanation, [S] the summary.
+// [F] the formulas, [ and ] the two ends of the explanation, [S] the summary, [L] a folded line.
+// The folded lines typed are kept as they are shown.
 class MarkingDisplay final : public Display {
  public:
   explicit MarkingDisplay(std::string& text) : text_(text) {}
@@ -242,6 +244,9 @@ class MarkingDisplay final : public Display {
   void summarize(std::string_view) override { text_ += "[S]"; }
   void begin_explanation(std::string_view) override { text_ += "["; }
   void end_explanation() override { text_ += "]"; }
+  void fold_line(const FoldedLine&) override { text_ += "[L]"; }
+  void fold_typed_line(const FoldedLine& line) override { typed.push_back(line.shown); }
+  std::vector<std::string> typed;
 
  private:
   std::string& text_;
@@ -249,8 +254,12 @@ class MarkingDisplay final : public Display {
 
 class MarkedStreams final : public ByteStreams {
  public:
-  explicit MarkedStreams(std::string& text) : text_(text) {}
-  long read(char*, std::size_t) override { return 0; }
+  explicit MarkedStreams(std::string& text, std::string input = "") : text_(text), input_(std::move(input)) {}
+  long read(char* buffer, std::size_t size) override {
+    const std::size_t count = input_.copy(buffer, size);
+    input_.erase(0, count);
+    return static_cast<long>(count);
+  }
   bool write(const char* data, std::size_t size) override {
     text_.append(data, size);
     return true;
@@ -259,14 +268,15 @@ class MarkedStreams final : public ByteStreams {
 
  private:
   std::string& text_;
+  std::string input_;
 };
 
-std::string marked_answer(const std::string& number, AnswerOptions options) {
+std::string marked_answer(const std::string& number, AnswerOptions options, const Limits& limits = {}) {
   std::string text;
   {
     Console console(std::make_unique<MarkedStreams>(text));
     MarkingDisplay display(text);
-    answer_numbers(console, {number}, AnswerSetting{options, {}, &display});
+    answer_numbers(console, {number}, AnswerSetting{options, limits, &display});
     console.flush();
   }
   return text;
@@ -301,6 +311,38 @@ TEST(Dialogue, TheExplanationMarkedForTheDisplay) {
       EXPECT_EQ(marked, expected);
     }
   }
+}
+
+// A line with more digits than the display lays out whole is folded at its end, ahead of its line
+// feed, once its text has gone out; the last line of the answer too, which ends behind it.
+TEST(Dialogue, LongLinesFoldedForTheDisplay) {
+  Limits limits;
+  limits.folded_digits = 6;
+  // 1234567890 x (10^10 + 1) over (10^10 - 1) x (10^10 + 1), and 9 divides 1234567890 and 10^10 - 1.
+  EXPECT_EQ(marked_answer("0.(12345678901234567890)", kReduce, limits),
+            "Intero : 0\nAntiperiodo : \nPeriodo : 12345678901234567890[L]\n\n"
+            "Frazione generatrice = (12345678901234567890-0)/99999999999999999999 = "
+            "12345678901234567890/99999999999999999999[L]\n"
+            "Ridotta ai minimi termini = 137174210/1111111111[L][F][S]\n");
+  // Six digits are laid out whole.
+  EXPECT_EQ(marked_answer("1/7", kPlain, limits),
+            "Intero : 0\nAntiperiodo : \nPeriodo : 142857\n\nNumero decimale = 1/7 = 0.(142857)[L][F][S]\n");
+}
+
+// The line typed, which the display shows behind the prompt, is folded as it was typed, before its
+// digits are joined for the answer.
+TEST(Dialogue, ALongLineTypedIsFoldedForTheDisplay) {
+  Limits limits;
+  limits.folded_digits = 20;
+  std::string text;
+  MarkingDisplay display(text);
+  {
+    Console console(std::make_unique<MarkedStreams>(text, "0.(1234567890123456789012345678900)\n1.5\nx"));
+    run_dialogue(console, AnswerSetting{kPlain, limits, &display});
+    console.flush();
+  }
+  EXPECT_EQ(display.typed,
+            std::vector<std::string>{"numero ? 0.(123456789…2345678900) (32 cifre in tutto)"});
 }
 
 }  // namespace

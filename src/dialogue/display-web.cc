@@ -28,6 +28,10 @@ EM_JS(void, page_begin_explanation, (const char* heading, std::size_t size), {
 
 EM_JS(void, page_end_explanation, (), { Module.frazionePage.endExplanation(); });
 
+EM_JS(void, page_fold_line, (const char* record, std::size_t size, int typed), {
+  Module.frazionePage.foldLine(JSON.parse(UTF8ToString(record, size)), typed !== 0);
+});
+
 EM_JS(void, page_set_texts, (const char* record, std::size_t size), {
   Module.frazionePage.setTexts(JSON.parse(UTF8ToString(record, size)));
 });
@@ -139,6 +143,18 @@ class PageDisplay final : public Display {
   }
 
   void end_explanation() override { page_end_explanation(); }
+
+  void fold_line(const FoldedLine& line) override { fold(line, false); }
+  void fold_typed_line(const FoldedLine& line) override { fold(line, true); }
+
+ private:
+  static void fold(const FoldedLine& line, bool typed) {
+    std::string record = "{\"shown\":";
+    add_string(record, line.shown);
+    record += ",\"length\":" + std::to_string(line.length);
+    record += ",\"digits\":" + std::to_string(line.digits) + '}';
+    page_fold_line(record.data(), record.size(), typed ? 1 : 0);
+  }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct Formula {
   std::string_view period;
 };
 
+/// A line of the transcript with too many digits to lay out at once, as the display shows it
+/// until it is opened: its first and last digits and how many there are, in `shown`. The whole
+/// line is the text written: `length` is how long it is as a page's script counts it (in UTF-16
+/// code units), `digits` how many digits it has.
+struct FoldedLine {
+  std::string shown;
+  std::size_t length = 0;
+  std::size_t digits = 0;
+};
+
 class Display {
  public:
   virtual ~Display() = default;
@@ -40,6 +51,10 @@ class Display {
   /// fold it away under a heading that opens it (`heading`).
   virtual void begin_explanation(std::string_view heading) = 0;
   virtual void end_explanation() = 0;
+  /// The line written so far, whose end has not been written yet, is shown folded as `line` says.
+  virtual void fold_line(const FoldedLine& line) = 0;
+  /// The line typed last, which the display shows behind the prompt, is shown folded likewise.
+  virtual void fold_typed_line(const FoldedLine& line) = 0;
 };
 
 /// The display of this process where it has one (the page), and null elsewhere.

@@ -170,6 +170,12 @@ inline constexpr Text kCannotRead = translatable("impossibile leggere l'input");
 /// What opens an answer's folded explanation on the page.
 inline constexpr Text kExplanationHeading = translatable("Come si trova, e perché");
 
+/// How a line of many digits shows on the page until it is opened: {0} the line up to its first
+/// digits, {1} its last digits and what follows them, {2} how many digits it has, its thousands
+/// parted as the language parts them.
+inline constexpr PluralText kFoldedLine =
+    translatable_plural("{0}…{1} ({2} cifra in tutto)", "{0}…{1} ({2} cifre in tutto)");
+
 /// What a screen reader is told of an answer, once its menu is shown: the numbers when they are
 /// short, how many digits they have when not. {0} is the number as typed, {1} and {2} numbers.
 inline constexpr Text kSpokenFraction = translatable("{0} fratto {1}");
@@ -178,14 +184,17 @@ inline constexpr Text kSpokenNumberCounts = translatable(
     "Frazione generatrice di un numero di {0} caratteri: numeratore di {1} cifre, denominatore di "
     "{2} cifre");
 inline constexpr Text kSpokenDecimalAnswer = translatable("Numero decimale di {0}: {1}");
+/// {1} is a list: the decimal's kind, unless it is an integer, then how many digits each of its
+/// parts has.
 inline constexpr Text kSpokenDecimalCounts = translatable(
     "Numero decimale di una frazione di {0} caratteri: {1}");
 inline constexpr Text kSpokenInteger = translatable("intero {0}");
 inline constexpr Text kSpokenAntiperiod = translatable("antiperiodo {0}");
 inline constexpr Text kSpokenPeriod = translatable("periodo {0}");
-inline constexpr Text kSpokenIntegerCount = translatable("intero di {0} cifre");
-inline constexpr Text kSpokenAntiperiodCount = translatable("antiperiodo di {0} cifre");
-inline constexpr Text kSpokenPeriodCount = translatable("periodo di {0} cifre");
+inline constexpr PluralText kSpokenIntegerCount = translatable_plural("intero di {0} cifra", "intero di {0} cifre");
+inline constexpr PluralText kSpokenAntiperiodCount =
+    translatable_plural("antiperiodo di {0} cifra", "antiperiodo di {0} cifre");
+inline constexpr PluralText kSpokenPeriodCount = translatable_plural("periodo di {0} cifra", "periodo di {0} cifre");
 inline constexpr std::string_view kSpokenListSeparator = ", ";
 inline constexpr Text kSpokenReduced = translatable("; ai minimi termini {0}");
 inline constexpr std::string_view kSpokenEnd = ".";

@@ -53,6 +53,26 @@ function transcript(page) {
   return page.$$eval("#transcript .line", (lines) => lines.map((line) => line.textContent).join("\n"));
 }
 
+// The transcript as the page copies it, all of it selected: each folded line whole.
+function copyTranscript(page) {
+  return page.evaluate(() => {
+    const range = document.createRange();
+    range.selectNodeContents(document.getElementById("transcript"));
+    document.getSelection().removeAllRanges();
+    document.getSelection().addRange(range);
+    const data = new DataTransfer();
+    document.dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true }));
+    return data.getData("text/plain");
+  });
+}
+
+// The folded lines of the transcript: what each shows, and the length and the digits the page
+// keeps of it.
+function foldedLines(page) {
+  return page.$$eval("#transcript .line.folded", (lines) =>
+    lines.map((line) => ({ shown: line.textContent, length: Number(line.dataset.length), digits: Number(line.dataset.digits) })));
+}
+
 // The menu takes keys from the frame after the one that paints it, and then says so with its
 // class "ready".
 async function answer(page, number) {
@@ -170,13 +190,59 @@ test("the fraction typeset as numerator over denominator", async () => {
   await close();
 });
 
+// Folded on the page, each line of more than 2,000 digits shows its first ten and last ten and
+// how many there are; copied, it is whole.
 test("a pasted number of 100,000 digits comes out whole", async () => {
   const { page, problems, close } = await openPage();
   const digits = "6".repeat(100000);
   const nines = "9".repeat(100000);
   await answer(page, `0.(${digits})`);
-  const text = await transcript(page);
-  assert.ok(text.includes(`Frazione generatrice = (${digits}-0)/${nines} = ${digits}/${nines}\n`));
+  const text = await copyTranscript(page);
+  assert.ok(text.includes(`\nnumero ? 0.(${digits})\n`));
+  assert.ok(text.includes(`\nPeriodo : ${digits}\n`));
+  assert.ok(text.includes(`\nFrazione generatrice = (${digits}-0)/${nines} = ${digits}/${nines}\n`));
+  // The echo: 0 and the period; the fraction line: T - 0 over D, then N over D.
+  assert.deepEqual(await foldedLines(page), [
+    { shown: "numero ? 0.(666666666…6666666666) (100.001 cifre in tutto)", length: 9 + 100004, digits: 100001 },
+    { shown: "Periodo : 6666666666…6666666666 (100.000 cifre in tutto)", length: 10 + 100000, digits: 100000 },
+    { shown: "Frazione generatrice = (6666666666…9999999999 (400.001 cifre in tutto)",
+      length: "Frazione generatrice = (".length + 400000 + "-0)/ = /".length, digits: 400001 },
+  ]);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test("a short answer is not folded; a folded line opens whole at a tap, and only then", async () => {
+  const { page, problems, close } = await openPage(kPhone);
+  await answer(page, "5.34(567)");
+  assert.equal(await page.$$eval("#transcript .folded, #transcript .fold", (nodes) => nodes.length), 0);
+  await page.tap("#another");
+  // 600 digits of period are laid out whole; the fraction line's 2,401 are folded.
+  const threes = "3".repeat(600);
+  const nines = "9".repeat(600);
+  await answer(page, `0.(${threes})`);
+  const whole = `Frazione generatrice = (${threes}-0)/${nines} = ${threes}/${nines}`;
+  assert.deepEqual(await foldedLines(page), [
+    { shown: "Frazione generatrice = (3333333333…9999999999 (2.401 cifre in tutto)", length: whole.length, digits: 2401 },
+  ]);
+  assert.ok((await transcript(page)).includes(`\nPeriodo : ${threes}\n`));
+  assert.equal(await page.$$eval("#transcript .fold > div", (nodes) => nodes.length), 0);
+  // A few of the characters it shows, selected and copied, copy the line whole.
+  const copied = await page.evaluate(() => {
+    const shown = document.querySelector("#transcript .fold > summary").firstChild;
+    const range = document.createRange();
+    range.setStart(shown, 3);
+    range.setEnd(shown, 8);
+    document.getSelection().removeAllRanges();
+    document.getSelection().addRange(range);
+    const data = new DataTransfer();
+    document.dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true }));
+    return data.getData("text/plain");
+  });
+  assert.equal(copied, whole);
+  await page.tap("#transcript .fold > summary");
+  await page.waitForSelector("#transcript .fold > div");
+  assert.equal(await page.textContent("#transcript .fold > div"), whole);
   assert.deepEqual(problems, []);
   await close();
 });
@@ -411,7 +477,7 @@ const kSummaries = [
   { number: "0.(9)", spoken: "Frazione generatrice di 0.(9): 9 fratto 9; ai minimi termini 1." },
   // 200 ones over 7: 199 digits before the point, and 1/7's six in the period.
   { number: "1".repeat(200) + "/7",
-    spoken: "Numero decimale di una frazione di 202 caratteri: intero di 199 cifre, periodo di 6 cifre: il testo intero è nel dialogo." },
+    spoken: "Numero decimale di una frazione di 202 caratteri: periodico semplice, intero di 199 cifre, periodo di 6 cifre: il testo intero è nel dialogo." },
   { number: `0.(${"3".repeat(300)})`,
     spoken: "Frazione generatrice di un numero di 304 caratteri: numeratore di 300 cifre, denominatore di 300 cifre: il testo intero è nel dialogo." },
   // Too long to be handed over: the last line ahead of the explanation, the lowest terms.
@@ -525,10 +591,12 @@ test("a line of millions of characters wraps, and copies whole", async () => {
   await answer(page, `0.(${"6".repeat(digits)})`);
   const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
   assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in a window of ${widths[1]}`);
-  // The echo's last digits, its period, in sight once scrolled to.
+  // The echo's last digits, its period, in sight once it is opened and scrolled to.
+  await page.tap("#transcript .line.folded .fold > summary");
+  await page.waitForSelector("#transcript .line.folded .fold > div");
   const echoEnd = await page.evaluate(() => {
     const echo = [...document.querySelectorAll("#transcript .line")].find((l) => l.textContent.startsWith("numero ? "));
-    const last = echo.lastElementChild;
+    const last = echo.querySelector(".fold > div").lastElementChild;
     last.scrollIntoView();
     const box = last.getBoundingClientRect();
     return box.right <= window.innerWidth && box.height > 0;
@@ -551,6 +619,45 @@ test("a line of millions of characters wraps, and copies whole", async () => {
             `the copy has ${copied.length} characters`);
   assert.deepEqual(problems, []);
   await close();
+});
+
+// Unfolded, eight answers of a million digits, or one of ten million, would stretch the page past
+// the 33,554,432 pixels a browser lays out, and stack the choices at its bottom, out of reach.
+const kLongAnswers = [
+  { digits: 1000000, answers: 8, fraction: "Frazione generatrice = (6666666666…9999999999 (4.000.001 cifre in tutto)" },
+  { digits: 10000000, answers: 1, fraction: "Frazione generatrice = (6666666666…9999999999 (40.000.001 cifre in tutto)" },
+];
+
+test("on a phone, after eight answers of a million digits or one of ten million, Altro numero is in sight and taps", async () => {
+  for (const { digits, answers, fraction } of kLongAnswers) {
+    const { page, problems, close } = await openPage(kPhone);
+    for (let round = 1; round <= answers; ++round) {
+      const name = `${digits} digits, answer ${round}`;
+      // Put in the field as a paste puts it: quicker than typing it.
+      await page.$eval("#number", (field, digits) => { field.value = `0.(${"6".repeat(digits)})`; }, digits);
+      await page.press("#number", "Enter");
+      await page.waitForSelector("#menu.ready");
+      const folded = (await foldedLines(page)).slice(-3);
+      assert.deepEqual(folded.map((line) => line.length),
+                       ["numero ? 0.()".length + digits, "Periodo : ".length + digits,
+                        "Frazione generatrice = (-0)/ = /".length + 4 * digits], name);
+      assert.equal(folded[2].shown, fraction, name);
+      const reach = await page.evaluate(() => {
+        const button = document.getElementById("another");
+        const box = button.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        return { inView: box.top >= 0 && box.bottom <= window.innerHeight, onTop: button.contains(hit),
+                 height: document.documentElement.scrollHeight };
+      });
+      assert.ok(reach.inView && reach.onTop, `${name}: Altro numero is out of view or covered`);
+      // A few screens for each answer, far from the browser's limit.
+      assert.ok(reach.height < 844 * 10 * round, `${name}: the page is ${reach.height} pixels high`);
+      await page.tap("#another");
+      await page.waitForSelector("#number");
+    }
+    assert.deepEqual(problems, []);
+    await close();
+  }
 });
 
 // The typeset chain is the program's numbers, as the text lines give them: (T - S)/D = N/D, or S/D
