@@ -142,22 +142,28 @@ const page = {
     // The chain wraps between its formulas, but digits do not wrap inside one: a formula wider
     // than the transcript is set smaller to fit, down to a size still read with ease on a
     // phone, the others staying as large; a number too long for that stays text alone.
+    // An expression too wide for that leaves its value set alone: the expression is in the
+    // text above it.
     const room = box.clientWidth;
     const base = parseFloat(getComputedStyle(box).fontSize);
-    for (const piece of box.children) {
+    const pieces = [...box.children];
+    for (const [index, piece] of pieces.entries()) {
       const width = piece.getBoundingClientRect().width;
       if (width <= room) continue;
       const scale = Math.floor((room / width) * 1000) / 1000;
-      if (scale < kLeastTypesetScale) {
+      if (scale >= kLeastTypesetScale) {
+        piece.style.fontSize = `${base * scale}px`;
+        if (piece.getBoundingClientRect().width <= room) continue;
+      }
+      if (chain[index].kind !== "expression") {
         box.remove();
         return;
       }
-      piece.style.fontSize = `${base * scale}px`;
-      if (piece.getBoundingClientRect().width > room) {
-        box.remove();
-        return;
-      }
+      piece.remove();
     }
+    // The first formula left has no "=" ahead of it.
+    const first = box.firstChild.firstChild;
+    if (box.firstChild !== pieces[0] && first.firstChild.textContent === "=") first.firstChild.remove();
   },
 
   // The program's explanation of an answer, folded under a heading that opens it. Its text is the
@@ -668,18 +674,48 @@ function period(digits, mark) {
   return nodes;
 }
 
+// A decimal's digits, its period marked.
+function decimal(integer, antiperiod, periodDigits, record) {
+  const digits = [number(integer)];
+  if (antiperiod !== "" || periodDigits !== "") digits.push(mathNode("mn", record.separator + antiperiod));
+  if (periodDigits !== "") digits.push(...period(periodDigits, record.mark));
+  return digits;
+}
+
+// A part of an expression as the program made it: rows, powers, numbers, fractions, decimals
+// and signs.
+function expressionPart(part, record) {
+  switch (part.kind) {
+    case "row": {
+      const row = mathNode("mrow");
+      row.append(...part.parts.map((inner) => expressionPart(inner, record)));
+      return row;
+    }
+    case "power": {
+      const power = mathNode("msup");
+      power.append(...part.parts.map((inner) => expressionPart(inner, record)));
+      return power;
+    }
+    case "fraction":
+      return fraction(number(part.numerator), part.denominator);
+    case "decimal": {
+      const row = mathNode("mrow");
+      row.append(...decimal(part.integer, part.antiperiod, part.period, record));
+      return row;
+    }
+    case "sign":
+      return mathNode("mo", part.text);
+    default:
+      return number(part.text);
+  }
+}
+
 // One formula as the program made it: a fraction, its numerator a difference where the program
-// gives one; a whole number; or a decimal with its period marked.
+// gives one; a whole number; a decimal with its period marked; or an expression.
 function formula(record, first) {
   if (record.kind === "whole") return piece(first, number(record.numerator));
-  if (record.kind === "decimal") {
-    const digits = [number(record.integer)];
-    if (record.antiperiod !== "" || record.period !== "") {
-      digits.push(mathNode("mn", record.separator + record.antiperiod));
-    }
-    if (record.period !== "") digits.push(...period(record.period, record.mark));
-    return piece(first, ...digits);
-  }
+  if (record.kind === "decimal") return piece(first, ...decimal(record.integer, record.antiperiod, record.period, record));
+  if (record.kind === "expression") return piece(first, expressionPart(record.expression, record));
   if (record.subtrahend === "") return piece(first, fraction(number(record.numerator), record.denominator));
   const top = mathNode("mrow");
   top.append(number(record.numerator), mathNode("mo", "\u2212"));

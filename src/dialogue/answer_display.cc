@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogue/answer_text.h"
+#include "dialogue/expression_display.h"
 #include "dialogue/explanation_steps.h"
 #include "dialogue/language.h"
 #include "dialogue/texts.h"
@@ -14,6 +15,14 @@ namespace {
 
 // Whether the answer has numbers to set, and they are short enough.
 bool has_formulas(const Answer& answer) {
+  if (answer.kind() == InputKind::kExpression) {
+    const ExpressionAnswer& expression = *answer.expression;
+    const DecimalExpansion& decimal = expression.decimal;
+    return expression.value.fault == ValueFault::kNone && decimal.end == ExpansionEnd::kProved &&
+           answer.line.size() <= answer.limits.typeset_characters &&
+           decimal.integer.size() + decimal.antiperiod.size() + decimal.period.size() <=
+               answer.limits.typeset_characters;
+  }
   if (answer.kind() == InputKind::kNumber) {
     return answer.input.text.size() <= answer.limits.typeset_characters;
   }
@@ -191,6 +200,22 @@ DisplayNumbers display_numbers(const Answer& answer) {
   DisplayNumbers numbers;
   if (!has_formulas(answer)) return numbers;
   numbers.set = true;
+  if (answer.kind() == InputKind::kExpression) {
+    const ExpressionAnswer& expression = *answer.expression;
+    const Expression& read = expression.reading.expression;
+    numbers.expression = math_row(expression.value.read, read);
+    if (!expression.value.with_fractions.empty()) {
+      numbers.with_fractions = math_row(expression.value.with_fractions, read);
+    }
+    const BigRational& result = expression.value.result;
+    const BigInteger numerator = boost::multiprecision::numerator(result);
+    numbers.numerator = (numerator < 0 ? "-" : "") + decimal_digits(abs(numerator));
+    numbers.denominator = decimal_digits(boost::multiprecision::denominator(result));
+    numbers.integer = (result < 0 ? "-" : "") + expression.decimal.integer;
+    numbers.antiperiod = expression.decimal.antiperiod;
+    numbers.period = expression.decimal.period;
+    return numbers;
+  }
   if (answer.kind() == InputKind::kNumber) {
     const Fraction& fraction = answer.number.fraction;
     if (fraction.has_period) numbers.whole = signed_text(fraction.val_tutto);
@@ -213,6 +238,34 @@ void show_formulas(Display& display, const Answer& answer, const DisplayNumbers&
   if (!numbers.set) return;
   const bool reduced = !numbers.reduced_numerator.empty();
   std::vector<Formula> chain;
+  if (answer.kind() == InputKind::kExpression) {
+    // The expression, with its fractions, its value in lowest terms, and the value's decimal.
+    Formula typed;
+    typed.kind = Formula::Kind::kExpression;
+    typed.expression = &numbers.expression;
+    chain.push_back(typed);
+    if (!numbers.with_fractions.parts.empty()) {
+      Formula fractions = typed;
+      fractions.expression = &numbers.with_fractions;
+      chain.push_back(fractions);
+    }
+    if (numbers.denominator == "1") {
+      Formula whole;
+      whole.kind = Formula::Kind::kWhole;
+      whole.numerator = numbers.numerator;
+      chain.push_back(whole);
+    } else {
+      chain.push_back(fraction_formula(numbers.numerator, numbers.denominator));
+      Formula digits;
+      digits.kind = Formula::Kind::kDecimal;
+      digits.integer = numbers.integer;
+      digits.antiperiod = numbers.antiperiod;
+      digits.period = numbers.period;
+      chain.push_back(digits);
+    }
+    display.show_formulas(chain);
+    return;
+  }
   if (answer.kind() == InputKind::kNumber) {
     const std::string* last = &numbers.head;
     if (numbers.whole.empty()) {

@@ -26,6 +26,13 @@ struct DisplayNumbers {
   std::string denominator;
   std::string reduced_numerator;
   std::string reduced_denominator;
+  /// An expression's lines as read and with the fractions, set as rows (the second, empty when
+  /// the answer has no such line), and its result's decimal.
+  MathPiece expression;
+  MathPiece with_fractions;
+  std::string integer;
+  std::string antiperiod;
+  std::string period;
 };
 DisplayNumbers display_numbers(const Answer& answer);
 

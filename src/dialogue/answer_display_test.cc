@@ -13,6 +13,26 @@ namespace {
 
 // A chain as one line: a/b for a fraction, (a-b)/c with a subtrahend, i.a[p] for a decimal
 // with its period in brackets where the page draws a bar.
+std::string math_text(const MathPiece& piece) {
+  switch (piece.kind) {
+    case MathPiece::Kind::kNumber:
+    case MathPiece::Kind::kSign:
+      return piece.text;
+    case MathPiece::Kind::kFraction:
+      return piece.numerator + "/" + piece.denominator;
+    case MathPiece::Kind::kDecimal:
+      return piece.integer + "." + piece.antiperiod + (piece.period.empty() ? "" : "[" + piece.period + "]");
+    case MathPiece::Kind::kRow: {
+      std::string row;
+      for (const MathPiece& part : piece.parts) row += math_text(part);
+      return row;
+    }
+    case MathPiece::Kind::kPower:
+      return math_text(piece.parts[0]) + "^{" + math_text(piece.parts[1]) + "}";
+  }
+  return "";
+}
+
 std::string chain_text(const std::vector<Formula>& chain) {
   std::string text;
   for (const Formula& formula : chain) {
@@ -26,6 +46,9 @@ std::string chain_text(const std::vector<Formula>& chain) {
         break;
       case Formula::Kind::kWhole:
         text += formula.numerator;
+        break;
+      case Formula::Kind::kExpression:
+        text += math_text(*formula.expression);
         break;
       case Formula::Kind::kDecimal:
         text += formula.integer;
@@ -59,6 +82,14 @@ constexpr AnswerOptions kPlain{false, false};
 constexpr AnswerOptions kReduce{true, false};
 
 const DisplayCase kCases[] = {
+    // An expression: as typed, with its fractions, its value, the value's decimal; the signs as
+    // mathematics sets them, an exponent's sign with its number, a bracket's content a row.
+    {"(0.(3) + 1.2(6)) x 0.75", kPlain,
+     "(0.[3]+1.2[6])\u00D70.75 = (1/3+19/15)\u00D73/4 = 6/5 = 1.2", "Risultato = 6/5 = 1.2"},
+    {"(2/3)^-2 - 2^(-1) : 3", kPlain, "(2/3)^{\u22122}\u22122^{(\u22121)}\u22363 = 25/12 = 2.08[3]",
+     "Risultato = 25/12 = 2.08(3)"},
+    {"[2 - (-1)]^2^2", kPlain, "[2\u2212(\u22121)]^{2^{2}} = 81", "Risultato = 81"},
+    {"1 : 0", kPlain, "", "Espressione senza valore: contiene una divisione per 0"},
     {"5.34(567)", kReduce, "(534567-534)/99900 = 534033/99900 = 19779/3700",
      "Frazione generatrice di 5.34(567): 534033 fratto 99900; ai minimi termini 19779 fratto 3700."},
     {"5.34(567)", kPlain, "(534567-534)/99900 = 534033/99900",

@@ -42,6 +42,7 @@ const char* kind_name(Formula::Kind kind) {
     case Formula::Kind::kFraction: return "fraction";
     case Formula::Kind::kWhole: return "whole";
     case Formula::Kind::kDecimal: return "decimal";
+    case Formula::Kind::kExpression: return "expression";
   }
   return "";
 }
@@ -99,6 +100,15 @@ std::string page_texts() {
   add_text(record, "example-mixed", "5" + separator + "34(567)");
   add_text(record, "example-pure", "0" + separator + "(3)");
   add_text(record, "example-fraction", "7/12");
+  // The operations' keys type the signs the answers write, without their blanks.
+  const auto sign = [](std::string_view spaced) {
+    const std::size_t first = spaced.find_first_not_of(' ');
+    return std::string(spaced.substr(first, spaced.find_last_not_of(' ') + 1 - first));
+  };
+  const std::string times = sign(texts::kTimesSign);
+  add_text(record, "times", times);
+  add_text(record, "divide", sign(texts::kDivideSign));
+  add_text(record, "example-expression", "(0" + separator + "(3) + 1" + separator + "2(6)) " + times + " 0" + separator + "75");
   return record + "]}";
 }
 
@@ -109,6 +119,36 @@ void add(std::string& record, const char* name, std::string_view value) {
   record += "\":\"";
   record += value;
   record += '"';
+}
+
+const char* piece_name(MathPiece::Kind kind) {
+  switch (kind) {
+    case MathPiece::Kind::kNumber: return "number";
+    case MathPiece::Kind::kFraction: return "fraction";
+    case MathPiece::Kind::kDecimal: return "decimal";
+    case MathPiece::Kind::kSign: return "sign";
+    case MathPiece::Kind::kRow: return "row";
+    case MathPiece::Kind::kPower: return "power";
+  }
+  return "";
+}
+
+void add_piece(std::string& record, const MathPiece& piece) {
+  record += "{\"kind\":\"";
+  record += piece_name(piece.kind);
+  record += "\",\"text\":";
+  add_string(record, piece.text);
+  add(record, "numerator", piece.numerator);
+  add(record, "denominator", piece.denominator);
+  add(record, "integer", piece.integer);
+  add(record, "antiperiod", piece.antiperiod);
+  add(record, "period", piece.period);
+  record += ",\"parts\":[";
+  for (std::size_t i = 0; i < piece.parts.size(); ++i) {
+    if (i > 0) record += ',';
+    add_piece(record, piece.parts[i]);
+  }
+  record += "]}";
 }
 
 class PageDisplay final : public Display {
@@ -126,7 +166,11 @@ class PageDisplay final : public Display {
       add(record, "integer", formula.integer);
       add(record, "antiperiod", formula.antiperiod);
       add(record, "period", formula.period);
-      if (formula.kind == Formula::Kind::kDecimal) {
+      if (formula.expression != nullptr) {
+        record += ",\"expression\":";
+        add_piece(record, *formula.expression);
+      }
+      if (formula.kind == Formula::Kind::kDecimal || formula.kind == Formula::Kind::kExpression) {
         add(record, "separator", std::string_view(&current_language().separator, 1));
         add(record, "mark", mark_name(current_language().mark));
       }

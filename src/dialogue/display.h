@@ -10,6 +10,27 @@
 #include <string_view>
 #include <vector>
 
+/// A part of an expression set as mathematics: a number, a fraction, a decimal, a sign or a
+/// bracket, a row of parts (what a bracket holds, its brackets among them) or a power.
+struct MathPiece {
+  enum class Kind {
+    kNumber,    ///< `text`: digits, a "-" ahead of a negative number
+    kFraction,  ///< `numerator` (with its sign) over `denominator`
+    kDecimal,   ///< `integer`, `antiperiod` and `period`, as a kDecimal formula has them
+    kSign,      ///< `text`: an operation's sign or a bracket, as it is set
+    kRow,       ///< `parts`
+    kPower,     ///< `parts`: the base, then the exponent
+  };
+  Kind kind = Kind::kNumber;
+  std::string text;
+  std::string numerator;
+  std::string denominator;
+  std::string integer;
+  std::string antiperiod;
+  std::string period;
+  std::vector<MathPiece> parts;
+};
+
 /// One formula of a chain that the display sets in a row, joined by "=". Numbers are decimal
 /// text with a "-" ahead of a negative one.
 struct Formula {
@@ -20,6 +41,7 @@ struct Formula {
     kDecimal,   ///< `integer`, then the language's separator and `antiperiod` unless both it
                 ///< and `period` are empty, then `period` marked as the language marks it,
                 ///< unless it is empty
+    kExpression,  ///< `expression`, a row
   };
   Kind kind = Kind::kFraction;
   std::string_view numerator;
@@ -28,6 +50,7 @@ struct Formula {
   std::string_view integer;
   std::string_view antiperiod;
   std::string_view period;
+  const MathPiece* expression = nullptr;
 };
 
 /// A line of the transcript with too many digits to lay out at once, as the display shows it
