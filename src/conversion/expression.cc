@@ -231,6 +231,13 @@ class Reader {
       take(next);
       reading_.looks_like_expression = true;
       if (!count_operation(next)) return kFailed;
+      // A sign behind a product's or a quotient's sign stands against its number, as in 2 x -3:
+      // 3x - 1 is no product by -1 but an unknown that this program does not take.
+      const Token sign = peek();
+      if ((sign.kind == TokenKind::kPlus || sign.kind == TokenKind::kMinus) &&
+          (sign.at + sign.size == line_.size() || is_blank(line_[sign.at + sign.size]))) {
+        return fail(ExpressionFault::kMissingOperand, sign.at);
+      }
       const std::size_t right = signed_power();
       if (right == kFailed) return kFailed;
       left = add_operation(next.kind == TokenKind::kTimes ? Operation::kProduct : Operation::kQuotient, left, right);

@@ -21,6 +21,8 @@ const FaultCase kFaults[] = {
     {"1 + 0.(3", ExpressionFault::kUnclosedBracket, 7, true},
     {"2 +", ExpressionFault::kMissingOperand, 4, true},
     {"2 + x 3", ExpressionFault::kMissingOperand, 5, true},
+    {"3x - 1", ExpressionFault::kMissingOperand, 4, true},
+    {"2 : + 3", ExpressionFault::kMissingOperand, 5, true},
     {"()", ExpressionFault::kMissingOperand, 2, true},
     {"1//2", ExpressionFault::kMissingOperand, 3, true},
     {"2(3)", ExpressionFault::kSideBySide, 2, true},

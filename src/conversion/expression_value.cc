@@ -389,7 +389,17 @@ class Worker {
     const bool integers = std::all_of(node.children.begin(), node.children.end(), [this](std::size_t child) {
       return denominator_of(nodes_[child].value) == 1;
     });
-    // Integers are divided at once, 7 : 2 being 7/2; only fractions go by the reciprocal.
+    // Integers are divided at once, 7 : 2 being 7/2, one operation at a time from the left
+    // where a quotient is among them; only fractions go by the reciprocal.
+    if (staged() && node.stage == 0 && divides && integers && count > 2) {
+      const BigRational& divisor = nodes_[node.children[1]].value;
+      const BigRational& dividend = nodes_[node.children[0]].value;
+      BigRational first = node.inverse[1] ? dividend / divisor : dividend * divisor;
+      nodes_[node.children[0]].value = std::move(first);
+      node.children.erase(node.children.begin() + 1);
+      node.inverse.erase(node.inverse.begin() + 1);
+      return true;
+    }
     if (staged() && node.stage == 0 && divides && !integers) {
       // Dividing is multiplying by the reciprocal.
       for (std::size_t i = 0; i < count; ++i) {

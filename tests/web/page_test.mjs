@@ -699,10 +699,12 @@ const kChains = [
 function typesetPieces(page, before) {
   return page.$$eval("#transcript .typeset", (boxes, before) =>
     boxes.slice(before).flatMap((box) => [...box.querySelectorAll("math")].map((math) => {
-      const frac = math.querySelector("mfrac");
-      if (frac) return `${frac.children[0].textContent}|${frac.children[1].textContent}`;
+      // Each fraction as numerator|denominator, each period in brackets.
       const copy = math.cloneNode(true);
       for (const period of copy.querySelectorAll(".period")) period.textContent = `(${period.textContent})`;
+      for (const frac of [...copy.querySelectorAll("mfrac")].reverse()) {
+        frac.replaceWith(`${frac.children[0].textContent}|${frac.children[1].textContent}`);
+      }
       return copy.textContent.replace(/^=/, "");
     })), before);
 }
@@ -761,6 +763,34 @@ test("a fraction typed with the page's keys gives its decimal, the period under 
   }
   assert.deepEqual(problems, []);
   await close();
+});
+
+// An expression typed with the keys of the operations: its answer's lines, the steps folded, and
+// the expression, its fractions, its value and its decimal set as mathematics, the power raised,
+// the division set with the ratio sign and the period marked.
+test("an expression typed with the page's keys is worked out, set as mathematics, its steps folded", async () => {
+  for (const c of [
+    { locale: "it-IT", keys: ["(", "2", "/", "3", ")", "^", "-", "2", "x", "0", ".", "(", "3", ")", ":", "[", "1", "-", "1", "/", "4", "]"],
+      typed: "(2/3)^-2x0.(3):[1-1/4]", result: "Risultato = 1",
+      math: ["(2|3)\u22122\u00D70.(3)\u2236[1\u22121|4]", "(2|3)\u22122\u00D71|3\u2236[1\u22121|4]", "1"] },
+    { locale: "en-GB", keys: ["1", "\u00F7", "(", "3", "+", "1", ")"],
+      typed: "1\u00F7(3+1)", result: "Result = 1/4 = 0.25",
+      math: ["1\u00F7(3+1)", "1|4", "0.25"] },
+  ]) {
+    const { page, problems, close } = await openPage({ ...kPhone, locale: c.locale });
+    await page.waitForSelector("#number");
+    for (const key of c.keys) await page.tap(`#keypad [data-key="${key}"]`);
+    assert.equal(await page.$eval("#number", (field) => field.value), c.typed);
+    await page.tap('#keypad [data-key="enter"]');
+    await page.waitForSelector("#menu.ready");
+    assert.ok((await transcript(page)).includes(`\n${c.result}\n`), c.typed);
+    assert.deepEqual(await typesetPieces(page, 0), c.math);
+    assert.ok(await page.$eval("#transcript .typeset", (box) => box.querySelector("msup") !== null || !box.textContent.includes("^")));
+    assert.equal(await page.$$eval("#transcript details.explanation", (folds) => folds.length), 1);
+    assert.ok(await inView(page, "#another"));
+    assert.deepEqual(problems, []);
+    await close();
+  }
 });
 
 test("the explanation is folded under its heading, opens, and is the program's text", async () => {
