@@ -688,7 +688,11 @@ inline const std::vector<LanguageSession> kEnglishSessions = {
      "\n"
      "Exit status: 0 if every number is valid and has its full answer, 1 if at least\n"
      "one is invalid or is left without a full answer (beyond this version's limits),\n"
-     "2 if the command line is wrong.\n"},
+     "2 if the command line is wrong.\n"
+     "\n"
+     "An expression, such as '(0.(3) + 1.2(6)) \u00D7 0.75', gives its value: each decimal\n"
+     "becomes its fraction, and -s shows the working. The operations are\n"
+     "+ - \u00D7 \u00F7 and ^ (with an integer exponent), with brackets ( ) [ ] { }.\n"},
     // An unknown language is a wrong command line: its one line goes to standard error, and
     // nothing to standard output.
     {"en: an unknown --lingua", {"LANGUAGE=en"}, {"--lingua=fr", "7/12"}, "", "", 2},

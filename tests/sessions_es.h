@@ -471,7 +471,11 @@ inline const std::vector<LanguageSession> kSpanishSessions = {
      "\n"
      "Estado de salida: 0 si todos los números son válidos y tienen su respuesta\n"
      "completa; 1 si alguno no es válido o se queda sin respuesta completa (supera\n"
-     "los límites de esta versión); 2 si la línea de comandos es incorrecta.\n"},
+     "los límites de esta versión); 2 si la línea de comandos es incorrecta.\n"
+     "\n"
+     "Una expresión, como '(0,(3) + 1,2(6)) · 0,75', da su valor: cada número decimal\n"
+     "se convierte en su fracción generatriz, y con -s se ven los pasos. Las operaciones son\n"
+     "+ - · : y ^ (con un exponente entero), con paréntesis, corchetes y llaves ( ) [ ] { }.\n"},
     // An unknown language is a wrong command line: its one line goes to standard error, and
     // nothing to standard output.
     {"es: an unknown --lingua", {"LANGUAGE=es"}, {"--lingua=fr", "7/12"}, "", "", 2},

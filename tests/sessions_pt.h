@@ -666,7 +666,11 @@ inline const std::vector<LanguageSession> kPortugueseSessions = {
      "\n"
      "Código de saída: 0 se cada número é válido e tem a sua resposta completa, 1 se\n"
      "pelo menos um não é válido ou fica sem resposta completa (além dos limites\n"
-     "desta versão), 2 se a linha de comando está errada.\n"},
+     "desta versão), 2 se a linha de comando está errada.\n"
+     "\n"
+     "Uma expressão, como '(0,(3) + 1,2(6)) · 0,75', dá o seu valor: cada número decimal\n"
+     "vira a sua fração geratriz, e com -s aparecem os passos. As operações são\n"
+     "+ - · : e ^ (com um expoente inteiro), com parênteses, colchetes e chaves ( ) [ ] { }.\n"},
     {"pt: --lingua=pt over another language",
      {"LANG=en_US.UTF-8"},
      {"--lingua=pt", "0,5"},

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     switch (command.action) {
       case CommandLine::Action::kHelp:
         console->write(fill(texts::kUsage, {language_codes()}));
+        console->write(texts::kUsageExpressions);
         break;
       case CommandLine::Action::kVersion:
         console->write(fill(texts::kVersionLine, {FRAZIONE_VERSION}));

@@ -155,6 +155,13 @@ inline constexpr Text kUsage = translatable(
     "uno non e' valido o resta senza risposta intera (oltre i limiti di questa versione),\n"
     "2 se la riga di comando e' errata.\n");
 
+/// What --help adds of expressions, behind the usage.
+inline constexpr Text kUsageExpressions = translatable(
+    "\n"
+    "Un'espressione, come '(0.(3) + 1.2(6)) x 0.75', da' il suo valore: ogni numero decimale\n"
+    "diventa la sua frazione generatrice, e con -s si vedono i passaggi. Le operazioni sono\n"
+    "+ - x : e ^ (con un esponente intero), le parentesi ( ) [ ] { }.\n");
+
 /// The one line on standard error of a wrong command line ({0}: the option) and of a failure
 /// the program cannot go on from, behind "frazione: ".
 inline constexpr Text kUnknownOption = translatable("opzione sconosciuta '{0}'; 'frazione --help' spiega l'uso");
@@ -428,6 +435,8 @@ inline constexpr PageText kPageTexts[] = {
     {"help", translatable("Scrivi il numero con il punto per la virgola e la parte periodica tra parentesi tonde: "
              "5,34 con periodo 567 si scrive {0}. Una frazione si scrive con la barra, come {1}. "
              "Poi premi Invio.")},
+    {"help-expression", translatable("Anche un'espressione: {0}. I numeri decimali diventano frazioni "
+                                     "generatrici, e i passaggi sono nella spiegazione.")},
     {"examples", translatable("Esempi da toccare:")},
     {"transcript", translatable("Dialogo")},
     {"field", translatable("Numero, per esempio 5.34(567)")},
