@@ -410,10 +410,8 @@ class Reader {
         while (close < line_.size() && is_digit(line_[close])) ++close;
         if (close == line_.size() || line_[close] != ')') return fail(ExpressionFault::kUnclosedBracket, at);
         at = close + 1;
-      } else if (starts_with(line_, at, "...")) {
-        dots = true;
-        at += 3;
-      } else if (starts_with(line_, at, "\xE2\x80\xA6")) {
+      } else if (starts_with(line_, at, "...") || starts_with(line_, at, "\xE2\x80\xA6")) {
+        // Three points or the ellipsis: three bytes either way.
         dots = true;
         at += 3;
       }

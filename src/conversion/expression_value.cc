@@ -217,7 +217,7 @@ class Worker {
     fraction.numerator = decimal_digits(numerator);
     fraction.denominator = decimal_digits(denominator);
     fraction.value = fraction_of(numerator, denominator);
-    const BigRational value = fraction.value;
+    BigRational value = fraction.value;
     const bool seen = std::any_of(result_.fractions.begin(), result_.fractions.end(), [&](const OperandFraction& other) {
       const Operand& typed = expression_.operands[other.operand];
       return typed.integer == operand.integer && typed.antiperiod == operand.antiperiod &&

@@ -197,18 +197,18 @@ class ModelReader {
   }
 
   Value signed_power() {
-    if (const char sign = take_operator("+-")) {
+    if (const char sign = take_operator("+-"); sign != '\0') {
       const Value value = signed_power();
       return sign == '-' ? Value{-value.exact, value.faults} : value;
     }
     const Value base = primary();
-    if (!take_operator("^")) return base;
+    if (take_operator("^") == '\0') return base;
     return raised(base, exponent());
   }
 
   // An exponent: an integer, signed, or in round brackets, itself perhaps raised to a power.
   Value exponent() {
-    if (const char sign = take_operator("+-")) {
+    if (const char sign = take_operator("+-"); sign != '\0') {
       const Value value = exponent();
       return sign == '-' ? Value{-value.exact, value.faults} : value;
     }
@@ -223,7 +223,7 @@ class ModelReader {
       if (digits.empty() || typed_fraction_here()) return fail();
       value = {whole(number_of(digits)), 0};
     }
-    if (take_operator("^")) value = raised(value, exponent());
+    if (take_operator("^") != '\0') value = raised(value, exponent());
     return value;
   }
 
