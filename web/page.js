@@ -548,11 +548,15 @@ for (const example of document.querySelectorAll("button.example")) {
 
 // The link to a number: the page opened at it, or sent to it later, answers it; a link to
 // several lines, as a list copied into it gives, answers each in turn.
+// A link whose percent signs are not followed by a character's code says so, in sight.
 function linkedLines() {
+  const notice = document.getElementById("bad-link");
+  notice.hidden = true;
   try {
     return decodeURIComponent(location.hash.slice(1)).split(/\r\n|\r|\n/)
       .map((line) => line.trim()).filter((line) => line !== "");
   } catch {
+    notice.hidden = false;
     return [];
   }
 }

@@ -451,6 +451,8 @@ inline constexpr PageText kPageTexts[] = {
     {"copy", translatable("Copia la risposta")},
     {"share", translatable("Copia il link")},
     {"ended", translatable("Il dialogo è finito.")},
+    {"bad-link", translatable("Il numero del link non si legge: il testo dopo il # non è codificato bene. "
+                              "Scrivi il numero qui sotto.")},
     {"restart", translatable("Ricomincia")},
     {"copied", translatable("Risposta copiata.")},
     {"link-copied", translatable("Link copiato.")},

@@ -873,6 +873,26 @@ test("a decimal handed over by the program is typeset with its period marked as 
   await close();
 });
 
+test("a link whose percent-encoding is broken says so, and the field waits for a number", async () => {
+  for (const locale of ["it-IT", "en-GB"]) {
+    const context = await browser.newContext({ locale });
+    const page = await context.newPage();
+    await context.route("**/*", (route) => (route.request().url().startsWith(pageUrl) ? route.continue() : route.abort()));
+    await page.goto(pageUrl + "#5.34%2(567)");
+    await page.waitForSelector("#number");
+    const notice = await page.$eval("#bad-link", (p) => ({ hidden: p.hidden, text: p.textContent }));
+    assert.deepEqual(notice, { hidden: false, text: locale === "it-IT"
+      ? "Il numero del link non si legge: il testo dopo il # non è codificato bene. Scrivi il numero qui sotto."
+      : "The number in the link can't be read: the text after the # is not properly encoded. Type the number below." });
+    assert.doesNotMatch(await transcript(page), /Intero|Integer/);
+    // A good link after it answers, and the notice goes.
+    await page.evaluate(() => { location.hash = "0.%283%29"; });
+    await page.waitForSelector("#menu.ready");
+    assert.equal(await page.$eval("#bad-link", (p) => p.hidden), true);
+    await context.close();
+  }
+});
+
 test("a link to a number answers it at once, and the page gives its own links", async () => {
   const context = await browser.newContext({ locale: "it-IT" });
   const page = await context.newPage();
