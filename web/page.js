@@ -76,6 +76,7 @@ const page = {
   decoder: new TextDecoder(),
   line: null,        // the line being written: its element, its text in `text`
   lines: transcript, // where new lines go: the transcript, or an answer's folded explanation
+  repeatedNext: false, // whether the next line begins a text that every cycle repeats
   history: [],       // what the program says Up and Down walk through, oldest first
   queue: [],         // lines still to answer, from a paste of several lines or a link
   prefill: "",       // an example to put in the next field
@@ -93,7 +94,35 @@ const page = {
     this.line = document.createElement("div");
     this.line.className = "line";
     this.line.text = "";
+    if (this.repeatedNext) {
+      this.repeatedNext = false;
+      const block = document.createElement("div");
+      block.className = "repeated";
+      this.lines.appendChild(block);
+      this.lines = block;
+    }
     this.lines.appendChild(this.line);
+  },
+
+  // The instructions and the menu, which the program writes in every cycle, from the next line
+  // on: shown the first time, and after that kept in the transcript, for copying and for screen
+  // readers, but out of sight, since a phone has no Space key to read of each time.
+  beginRepeated() {
+    this.renderLine();
+    this.repeatedNext = true;
+  },
+
+  // The line begun last, empty, is the dialogue's again: the prompt's, or the next cycle's.
+  endRepeated() {
+    this.renderLine();
+    this.repeatedNext = false;
+    const block = this.lines;
+    if (!block.classList.contains("repeated")) return;
+    block.after(this.line);
+    this.lines = transcript;
+    const seen = [...transcript.querySelectorAll(".repeated")].some(
+      (earlier) => earlier !== block && earlier.textContent === block.textContent);
+    if (seen) block.classList.add("visually-hidden");
   },
 
   // The program's output, as bytes; a character cut between two writes is held back.
@@ -304,11 +333,20 @@ const page = {
   // which get a class of their own; blank lines at either end left out.
   markAnswer() {
     const lines = [];
+    let menu = null;
     for (let node = this.answerStart; node && node !== this.line; node = node.nextElementSibling) {
       if (node.classList.contains("line")) lines.push(node);
       if (node.classList.contains("explanation")) lines.push(...node.querySelectorAll(".line"));
+      if (node.classList.contains("repeated")) {
+        menu = node;
+        break;
+      }
     }
-    let menuLines = 0;
+    if (menu) {
+      for (const line of menu.querySelectorAll(".line")) line.classList.add("menu-text");
+      while (lines.length > 0 && lines[lines.length - 1].text === "") lines.pop().classList.add("menu-text");
+    }
+    let menuLines = menu ? 2 : 0;
     while (lines.length > 0 && (menuLines < 2 || lines[lines.length - 1].text === "")) {
       const line = lines.pop();
       if (line.text !== "") ++menuLines;

@@ -66,6 +66,8 @@ class ChainDisplay final : public Display {
   void summarize(std::string_view) override {}
   void begin_explanation(std::string_view) override {}
   void end_explanation() override {}
+  void begin_repeated_text() override {}
+  void end_repeated_text() override {}
   void fold_line(const FoldedLine&) override {}
   void fold_typed_line(const FoldedLine&) override {}
   std::string shown;

@@ -57,10 +57,27 @@ bool write_answer(Console& console, LineText line, const AnswerSetting& setting)
   return answer.complete();
 }
 
+namespace {
+
+// The instructions and the menu, which every cycle writes again, marked as such for a display.
+void write_repeated(Console& console, Display* display, std::string_view text) {
+  if (display == nullptr) {
+    console.write(text);
+    return;
+  }
+  console.flush();
+  display->begin_repeated_text();
+  console.write(text);
+  console.flush();
+  display->end_repeated_text();
+}
+
+}  // namespace
+
 void run_dialogue(Console& console, const AnswerSetting& setting) {
   LineText line;
   for (;;) {
-    console.write(texts::kInstructions);
+    write_repeated(console, setting.display, texts::kInstructions);
     if (!console.read_line(texts::kPrompt, line)) {
       // Input is over: end the prompt's line and stop.
       console.write("\n");
@@ -72,7 +89,7 @@ void run_dialogue(Console& console, const AnswerSetting& setting) {
     }
     console.write("\n");
     write_answer(console, line, setting);
-    console.write(texts::kMenu);
+    write_repeated(console, setting.display, texts::kMenu);
     if (console.read_key() != kSpaceKey) return;
   }
 }

@@ -246,6 +246,8 @@ class MarkingDisplay final : public Display {
   void end_explanation() override { text_ += "]"; }
   void fold_line(const FoldedLine&) override { text_ += "[L]"; }
   void fold_typed_line(const FoldedLine& line) override { typed.push_back(line.shown); }
+  void begin_repeated_text() override { text_ += "<"; }
+  void end_repeated_text() override { text_ += ">"; }
   std::vector<std::string> typed;
 
  private:
@@ -311,6 +313,32 @@ TEST(Dialogue, TheExplanationMarkedForTheDisplay) {
       EXPECT_EQ(marked, expected);
     }
   }
+}
+
+// The instructions and the menu that every cycle writes again are marked off for the display,
+// each from its first character to its last; the text is the same as without a display.
+TEST(Dialogue, TheRepeatedTextsMarkedForTheDisplay) {
+  std::string marked;
+  {
+    Console console(std::make_unique<MarkedStreams>(marked, "2.5\n 7/12\nq"));
+    MarkingDisplay display(marked);
+    run_dialogue(console, AnswerSetting{{}, {}, &display});
+    console.flush();
+  }
+  for (const std::string mark : {"[F]", "[S]"}) {
+    for (std::size_t at = marked.find(mark); at != std::string::npos; at = marked.find(mark)) marked.erase(at, 3);
+  }
+  const auto with_marks = [](std::string cycle) {
+    for (const std::string& text : {expected::kInstructions, expected::kMenu}) {
+      const std::size_t at = cycle.find(text);
+      cycle.replace(at, text.size(), "<" + text + ">");
+    }
+    return cycle;
+  };
+  EXPECT_EQ(marked, with_marks(expected::cycle("2", "5", " ", "(25)/10")) +
+                        with_marks(expected::kInstructions + expected::kPrompt +
+                                   "\nIntero : 0\nAntiperiodo : 58\nPeriodo : 3\n\nNumero decimale = 7/12 = 0.58(3)" +
+                                   expected::kMenu));
 }
 
 // A line with more digits than the display lays out whole is folded at its end, ahead of its line

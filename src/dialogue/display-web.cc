@@ -27,6 +27,8 @@ EM_JS(void, page_begin_explanation, (const char* heading, std::size_t size), {
 });
 
 EM_JS(void, page_end_explanation, (), { Module.frazionePage.endExplanation(); });
+EM_JS(void, page_begin_repeated, (), { Module.frazionePage.beginRepeated(); });
+EM_JS(void, page_end_repeated, (), { Module.frazionePage.endRepeated(); });
 
 EM_JS(void, page_fold_line, (const char* record, std::size_t size, int typed), {
   Module.frazionePage.foldLine(JSON.parse(UTF8ToString(record, size)), typed !== 0);
@@ -187,6 +189,8 @@ class PageDisplay final : public Display {
   }
 
   void end_explanation() override { page_end_explanation(); }
+  void begin_repeated_text() override { page_begin_repeated(); }
+  void end_repeated_text() override { page_end_repeated(); }
 
   void fold_line(const FoldedLine& line) override { fold(line, false); }
   void fold_typed_line(const FoldedLine& line) override { fold(line, true); }

@@ -74,6 +74,11 @@ class Display {
   /// fold it away under a heading that opens it (`heading`).
   virtual void begin_explanation(std::string_view heading) = 0;
   virtual void end_explanation() = 0;
+  /// The text written from the next line on, until `end_repeated_text`, is the console's own
+  /// that each cycle repeats, the instructions or the menu: the display may show it once.
+  virtual void begin_repeated_text() = 0;
+  /// The line begun last, empty, is the dialogue's again.
+  virtual void end_repeated_text() = 0;
   /// The line written so far, whose end has not been written yet, is shown folded as `line` says.
   virtual void fold_line(const FoldedLine& line) = 0;
   /// The line typed last, which the display shows behind the prompt, is shown folded likewise.

@@ -268,6 +268,25 @@ test("at 320 pixels the keypad fits, each label whole, in every language", async
 
 // On the page Enter and Space act on the choice in focus, which starts on Altro numero: an Enter
 // pressed twice asks for another number; Fine ends.
+// On a phone there is no Space key to read of in every cycle: the instructions and the menu's
+// lines show the first time only, and stay in the transcript for copying and screen readers.
+test("the instructions and the menu's lines show once, and stay in the transcript", async () => {
+  const { page, problems, close } = await openPage(kPhone);
+  await answer(page, "2.5");
+  await page.tap("#another");
+  await answer(page, "7/12");
+  const blocks = await page.$$eval("#transcript .repeated", (nodes) => nodes.map((node) => ({
+    text: node.textContent.slice(0, 12), seen: node.getBoundingClientRect().height > 1 })));
+  assert.deepEqual(blocks, [
+    { text: "Ins un n. us", seen: true }, { text: "*   Space   ", seen: true },
+    { text: "Ins un n. us", seen: false }, { text: "*   Space   ", seen: false },
+  ]);
+  assert.equal((await transcript(page)).match(/Ins un n\. usando/g).length, 2);
+  assert.equal((await transcript(page)).match(/Altro tasto/g).length, 2);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test("Enter at the menu asks for another number, and only Fine ends", async () => {
   const { page, problems, close } = await openPage();
   for (const number of ["1.2(3)", "7/12"]) {
