@@ -1,6 +1,5 @@
 #include "conversion/expression.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "conversion/scanning.h"
@@ -61,7 +60,8 @@ class Reader {
     if (reading_.fault != ExpressionFault::kNone) {
       reading_.expression = Expression();
       // A comma where it is no separator has a notice of its own.
-      if (!reading_.looks_like_expression && line_[std::min(reading_.fault_at, line_.size() - 1)] != ',') {
+      const bool at_comma = reading_.fault_at < line_.size() && line_[reading_.fault_at] == ',';
+      if (!reading_.looks_like_expression && !at_comma) {
         reading_.looks_like_expression = holds_operation();
       }
     }
