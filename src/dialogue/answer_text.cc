@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "conversion/word_arithmetic.h"
+#include "dialogue/decimal_writing.h"
 #include "dialogue/expression_text.h"
 #include "dialogue/language.h"
 #include "dialogue/short_text.h"
@@ -130,36 +131,11 @@ void write_reduced_line(Out& out, const Answer& answer) {
   }
 }
 
-// The decimal of a fraction answer, integer.antiperiod(period), in pieces: a period may have
-// millions of digits, and it goes out as it stands in the answer, never copied into a text.
+// The decimal of a fraction answer, in pieces: a period may have millions of digits, and it goes
+// out as it stands in the answer, never copied into a text.
 template <typename Out>
 void write_decimal(Out& out, const Answer& answer) {
-  const DecimalAnswer& answer_decimal = *answer.decimal;
-  const DecimalExpansion& decimal = answer_decimal.expansion;
-  switch (decimal.end) {
-    case ExpansionEnd::kProved:
-      out.write(answer_decimal.integer);
-      if (has_point(decimal)) {
-        out.write(std::string_view(&current_language().separator, 1));
-        out.write(decimal.antiperiod);
-      }
-      if (!decimal.period.empty()) {
-        out.write("(");
-        out.write(decimal.period);
-        out.write(")");
-      }
-      break;
-    case ExpansionEnd::kDigitLimit:
-      out.write(fill(texts::kDecimalNotFound,
-                     {std::to_string(decimal.antiperiod.size() + decimal.period.size())}));
-      break;
-    case ExpansionEnd::kSizeLimit:
-      out.write(
-          fill(texts::kDecimalNotComputed, {std::to_string(answer.limits.big_integer_digits)}));
-      break;
-    case ExpansionEnd::kZeroDenominator:
-      break;
-  }
+  write_expansion(out, answer.decimal->expansion, answer.decimal->integer, answer.limits);
 }
 
 template <typename Out>

@@ -103,13 +103,9 @@ std::string page_texts() {
   add_text(record, "example-pure", "0" + separator + "(3)");
   add_text(record, "example-fraction", "7/12");
   // The operations' keys type the signs the answers write, without their blanks.
-  const auto sign = [](std::string_view spaced) {
-    const std::size_t first = spaced.find_first_not_of(' ');
-    return std::string(spaced.substr(first, spaced.find_last_not_of(' ') + 1 - first));
-  };
-  const std::string times = sign(texts::kTimesSign);
+  const std::string times(texts::without_blanks(texts::kTimesSign));
   add_text(record, "times", times);
-  add_text(record, "divide", sign(texts::kDivideSign));
+  add_text(record, "divide", texts::without_blanks(texts::kDivideSign));
   add_text(record, "example-expression", "(0" + separator + "(3) + 1" + separator + "2(6)) " + times + " 0" + separator + "75");
   return record + "]}";
 }

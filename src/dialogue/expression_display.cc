@@ -74,8 +74,7 @@ std::string math_sign(Operation operation) {
     case Operation::kPower:
       return "^";
   }
-  const std::size_t first = spaced.find_first_not_of(' ');
-  std::string sign(spaced.substr(first, spaced.find_last_not_of(' ') + 1 - first));
+  const std::string sign(texts::without_blanks(spaced));
   // A colon set as mathematics is the ratio sign, spaced as an operator.
   if (sign == ":") return "\u2236";
   return sign == "x" ? "\u00D7" : sign;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dialogue/decimal_writing.h"
 #include "dialogue/language.h"
 #include "dialogue/texts.h"
 
@@ -25,10 +26,12 @@ void write_value(Out& out, const BigRational& value) {
   }
 }
 
-std::string_view separator() { return std::string_view(&current_language().separator, 1); }
-
 template <typename Out>
 void write_operand(Out& out, const Operand& operand) {
+  if (operand.kind == Operand::Kind::kDecimal) {
+    write_decimal_digits(out, operand.integer, operand.antiperiod, operand.period);
+    return;
+  }
   out.write(operand.integer);
   switch (operand.kind) {
     case Operand::Kind::kInteger:
@@ -41,14 +44,7 @@ void write_operand(Out& out, const Operand& operand) {
       return;
     }
     case Operand::Kind::kDecimal:
-      out.write(separator());
-      out.write(operand.antiperiod);
-      if (!operand.period.empty()) {
-        out.write("(");
-        out.write(operand.period);
-        out.write(")");
-      }
-      return;
+      break;
   }
 }
 
@@ -164,27 +160,8 @@ void write_result(Out& out, const Answer& answer) {
   write_value(out, value.result);
   if (boost::multiprecision::denominator(value.result) == 1) return;
   out.write(" = ");
-  const DecimalExpansion& decimal = expression.decimal;
-  switch (decimal.end) {
-    case ExpansionEnd::kProved:
-      if (value.result < 0) out.write("-");
-      out.write(decimal.integer);
-      out.write(separator());
-      out.write(decimal.antiperiod);
-      if (!decimal.period.empty()) {
-        out.write("(");
-        out.write(decimal.period);
-        out.write(")");
-      }
-      break;
-    case ExpansionEnd::kDigitLimit:
-      out.write(fill(texts::kDecimalNotFound, {std::to_string(decimal.antiperiod.size() + decimal.period.size())}));
-      break;
-    case ExpansionEnd::kSizeLimit:
-    case ExpansionEnd::kZeroDenominator:
-      out.write(fill(texts::kDecimalNotComputed, {std::to_string(answer.limits.big_integer_digits)}));
-      break;
-  }
+  const std::string integer = (value.result < 0 ? "-" : "") + expression.decimal.integer;
+  write_expansion(out, expression.decimal, integer, answer.limits);
 }
 
 std::string_view reason_text(ExpressionFault fault) {

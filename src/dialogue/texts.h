@@ -72,6 +72,12 @@ inline constexpr std::string_view kStepHead = "= ";
 /// The signs of an expression's operations, with their blanks: the multiplication's is
 /// `kTimesSign`, as in the explanation.
 inline constexpr Text kDivideSign = translatable(" : ");
+/// A sign's text without the blanks around it, as a key or a formula shows it.
+inline std::string_view without_blanks(std::string_view spaced) {
+  const std::size_t first = spaced.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return spaced.substr(first, spaced.find_last_not_of(' ') + 1 - first);
+}
 /// In place of the steps past their limit: {0} is how many digits they may hold.
 inline constexpr Text kStepsCut = translatable(
     "I passaggi non sono mostrati: scritti per intero supererebbero le {0} cifre.");
