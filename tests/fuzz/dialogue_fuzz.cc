@@ -98,6 +98,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       numero = notation.rewritten;
     }
     if (!check_number(numero).empty()) fail(check_number(numero).c_str());
+    // A line that is no number is perhaps an expression, whose answer the expression fuzzer
+    // checks: here only that it is one, and that no number is taken for one.
+    const std::string expression_head = "\nEspressione: ";
+    if (output.compare(out, expression_head.size(), expression_head) == 0) {
+      if (notation.rewritten.empty() && is_number_text(numero)) fail("a number answered as an expression");
+      const std::size_t menu = output.find(expected::kMenu, out);
+      if (menu == std::string::npos) fail("no menu");
+      out = menu + expected::kMenu.size();
+      if (in == input.size() || input[in++] != ' ') {
+        if (out != output.size()) fail("output after the last key");
+        return 0;
+      }
+      continue;
+    }
     const std::string components = "\nIntero : " + std::string(intero(numero)) +
                                    "\nAntiperiodo : " + std::string(antiperiodo(numero)) +
                                    "\nPeriodo : " + std::string(periodo(numero));

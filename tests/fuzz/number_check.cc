@@ -269,10 +269,20 @@ std::string check_number(std::string_view numero) {
   return check_value(typed, numerator_of(fraction), denominator, expected.whole, expected.head);
 }
 
+bool is_number_text(std::string_view numero) { return read_typed(numero).well_formed; }
+
 std::string check_answer(std::string_view numero, std::string_view answer, AnswerOptions options,
                          std::string_view notice) {
   const Typed typed = read_typed(numero);
-  if (!typed.well_formed) return answer == notice ? "" : "not the right notice for a malformed number";
+  if (!typed.well_formed) {
+    // A malformed line meant as an expression has one more line, which says why it is none.
+    const std::string_view reason = "\nEspressione non valida: ";
+    if (answer.substr(0, notice.size()) == notice && answer.substr(notice.size(), reason.size()) == reason &&
+        answer.find('\n', notice.size() + 1) == std::string_view::npos) {
+      return "";
+    }
+    return answer == notice ? "" : "not the right notice for a malformed number";
+  }
   // "(T-S)/D = N/D" with a period, "(S)/D" without.
   const std::string_view head = "\n\nFrazione generatrice = (";
   if (!starts_with(answer, head)) return "fraction line does not begin as it should";

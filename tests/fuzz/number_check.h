@@ -13,6 +13,9 @@
 /// number (cross-multiplied modulo three primes).
 std::string check_number(std::string_view numero);
 
+/// Whether `numero` is a number in the program's notation, by the checker's own grammar.
+bool is_number_text(std::string_view numero);
+
 /// Checks what the dialogue wrote for `numero` between the period line and the menu: the notice
 /// for a malformed number, and otherwise a fraction line of the right shape that equals it, then
 /// what `options` add. With `reduce`, the line of the fraction in lowest terms, whose value is the
