@@ -6,12 +6,12 @@
 
 namespace {
 
-// Where a part of a line stands, which decides whether it needs brackets of its own: a negative
-// number needs them behind an operator, a fraction as a divisor or as a power's base.
 // How a line shows its operands: as typed, with each decimal's fraction in its place, or as the
 // values they have become.
 enum class Shown { kTyped, kFractions, kValues };
 
+// Where a part of a line stands, which decides whether it needs brackets of its own: a negative
+// number needs them behind an operator, a fraction as a divisor or as a power's base.
 enum class Place { kAlone, kFirstTerm, kTerm, kFirstFactor, kTimesFactor, kQuotientFactor, kBase, kExponent, kSigned };
 
 bool sign_free(Place place) {
@@ -35,6 +35,9 @@ struct WorkNode {
   BracketKind bracket = BracketKind::kRound;
   std::vector<std::size_t> children;
   std::vector<bool> inverse;  ///< of a product, its divisors; of a sum, the terms it subtracts
+  /// The steps of its own already shown: a product's reciprocals (1) and its simplification (2),
+  /// a power's reciprocal (1), a sum's numerators over the common denominator (1) and their sum
+  /// over it (2).
   int stage = 0;
   std::vector<BigInteger> over_common;  ///< a sum's numerators over `common`, once shown
   BigInteger common;
