@@ -42,8 +42,12 @@ function afterPaint() {
 const coarsePointer = window.matchMedia("(any-pointer: coarse)");
 
 // About the height of a part that the browser has not laid out yet: its characters in rows of
-// the transcript's width, so that the page's height and the scroll bar are about right.
+// the transcript's width, so that the page's height and the scroll bar are about right. It is
+// measured when the first long text is set in parts, not as the page opens: measuring lays the
+// page out, which would then be done twice before the prompt shows.
+let partHeightMeasured = false;
 function estimatePartHeight() {
+  partHeightMeasured = true;
   const style = getComputedStyle(transcript);
   const probe = document.createElement("span");
   probe.textContent = "0".repeat(64);
@@ -55,8 +59,9 @@ function estimatePartHeight() {
   const rows = Math.ceil(kPartLength / Math.max(1, Math.floor(width / character)));
   transcript.style.setProperty("--part-height", `${rows * parseFloat(style.lineHeight)}px`);
 }
-estimatePartHeight();
-window.addEventListener("resize", estimatePartHeight);
+window.addEventListener("resize", () => {
+  if (partHeightMeasured) estimatePartHeight();
+});
 
 // The page's own texts, which the program gives it as it starts, by name.
 const pageTexts = {};
@@ -411,6 +416,7 @@ const page = {
 
 // A long text in parts, each laid out only while it is in sight.
 function textParts(text) {
+  if (!partHeightMeasured) estimatePartHeight();
   const parts = document.createDocumentFragment();
   for (let at = 0; at < text.length; at += kPartLength) {
     const part = document.createElement("span");
