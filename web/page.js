@@ -336,18 +336,20 @@ const page = {
     document.documentElement.lang = code;
     for (const {name, text} of texts) pageTexts[name] = text;
     document.title = pageTexts.title;
-    for (const {name, text} of texts) {
-      for (const element of document.querySelectorAll(`[data-text="${name}"]`)) {
+    // One pass over the elements that take a text, rather than three searches of the page for
+    // each of the program's texts.
+    const given = new Map(texts.map(({name, text}) => [name, text]));
+    for (const element of document.querySelectorAll("[data-text], [data-key-text], [data-label]")) {
+      const {text: textName, keyText, label} = element.dataset;
+      if (given.has(textName)) {
         const examples = (element.dataset.examples ?? "").split(" ").map((example) => pageTexts[example]);
-        element.replaceChildren(...textNodes(text, examples));
+        element.replaceChildren(...textNodes(given.get(textName), examples));
       }
-      for (const key of document.querySelectorAll(`[data-key-text="${name}"]`)) {
-        key.textContent = text;
-        key.dataset.key = text;
+      if (given.has(keyText)) {
+        element.textContent = given.get(keyText);
+        element.dataset.key = given.get(keyText);
       }
-      for (const element of document.querySelectorAll(`[data-label="${name}"]`)) {
-        element.setAttribute("aria-label", text);
-      }
+      if (given.has(label)) element.setAttribute("aria-label", given.get(label));
     }
     const choice = document.getElementById("language");
     choice.replaceChildren(...languages.map((language) => {
