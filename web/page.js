@@ -93,6 +93,7 @@ const page = {
   answerNumber: "",  // the number that answer is for
   answerSpoken: "",  // what the program says a screen reader is told of that answer
   lastAnswer: null,  // the number and lines of the answer at the menu, for copying
+  unfitted: [],      // the answer's typeset formulas, not yet fitted to the transcript's width
 
   newLine() {
     this.line = document.createElement("div");
@@ -144,31 +145,14 @@ const page = {
     this.renderLine();
     const box = typeset(chain);
     this.line.after(box);
-    // The chain wraps between its formulas, but digits do not wrap inside one: a formula wider
-    // than the transcript is set smaller to fit, down to a size still read with ease on a
-    // phone, the others staying as large; a number too long for that stays text alone.
-    // An expression too wide for that leaves its value set alone: the expression is in the
-    // text above it.
-    const room = box.clientWidth;
-    const base = parseFloat(getComputedStyle(box).fontSize);
-    const pieces = [...box.children];
-    for (const [index, piece] of pieces.entries()) {
-      const width = piece.getBoundingClientRect().width;
-      if (width <= room) continue;
-      const scale = Math.floor((room / width) * 1000) / 1000;
-      if (scale >= kLeastTypesetScale) {
-        piece.style.fontSize = `${base * scale}px`;
-        if (piece.getBoundingClientRect().width <= room) continue;
-      }
-      if (chain[index].kind !== "expression") {
-        box.remove();
-        return;
-      }
-      piece.remove();
-    }
-    // The first formula left has no "=" ahead of it.
-    const first = box.firstChild.firstChild;
-    if (box.firstChild !== pieces[0] && first.firstChild.textContent === "=") first.firstChild.remove();
+    // Fitted once the answer is whole: measuring lays the page out, and the answer's lines that
+    // come after the formulas would have it laid out once more.
+    this.unfitted.push({box, chain});
+  },
+
+  // The formulas set since the last answer fitted to the transcript's width.
+  fitFormulas() {
+    for (const {box, chain} of this.unfitted.splice(0)) fitFormulas(box, chain);
   },
 
   // The program's explanation of an answer, folded under a heading that opens it. Its text is the
@@ -275,6 +259,7 @@ const page = {
 
   readKey() {
     this.renderLine();
+    this.fitFormulas();
     busy.hidden = true;
     transcript.removeAttribute("aria-busy");
     const lines = this.markAnswer();
@@ -373,6 +358,7 @@ const page = {
 
   end() {
     this.renderLine();
+    this.fitFormulas();
     keypad.hidden = true;
     busy.hidden = true;
     ended.hidden = false;
@@ -735,6 +721,35 @@ function formula(record, first) {
     top.append(number(record.subtrahend));
   }
   return piece(first, fraction(top, record.denominator));
+}
+
+// A typeset answer fitted to the transcript's width.
+function fitFormulas(box, chain) {
+  // The chain wraps between its formulas, but digits do not wrap inside one: a formula wider
+  // than the transcript is set smaller to fit, down to a size still read with ease on a
+  // phone, the others staying as large; a number too long for that stays text alone.
+  // An expression too wide for that leaves its value set alone: the expression is in the
+  // text above it.
+  const room = box.clientWidth;
+  const base = parseFloat(getComputedStyle(box).fontSize);
+  const pieces = [...box.children];
+  for (const [index, piece] of pieces.entries()) {
+    const width = piece.getBoundingClientRect().width;
+    if (width <= room) continue;
+    const scale = Math.floor((room / width) * 1000) / 1000;
+    if (scale >= kLeastTypesetScale) {
+      piece.style.fontSize = `${base * scale}px`;
+      if (piece.getBoundingClientRect().width <= room) continue;
+    }
+    if (chain[index].kind !== "expression") {
+      box.remove();
+      return;
+    }
+    piece.remove();
+  }
+  // The first formula left has no "=" ahead of it.
+  const first = box.firstChild.firstChild;
+  if (box.firstChild !== pieces[0] && first.firstChild.textContent === "=") first.firstChild.remove();
 }
 
 // The program's chain, its formulas joined by "=".
