@@ -765,6 +765,22 @@ function typeset(chain) {
 var Module = {
   frazionePage: page,
   arguments: [...kDialogueArguments],
+  // The WebAssembly is in this page, as base64 in Emscripten's script (its wasmBinaryFile, a
+  // data: URL): decoded here rather than fetched, as that script would, which has the browser
+  // take in an 850 KB URL and load it first. The prompt shows about 10 ms sooner.
+  instantiateWasm(imports, receive) {
+    const base64 = wasmBinaryFile.slice(wasmBinaryFile.indexOf(",") + 1);
+    let bytes;
+    if (Uint8Array.fromBase64) {
+      bytes = Uint8Array.fromBase64(base64);
+    } else {
+      const text = atob(base64);
+      bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    }
+    WebAssembly.instantiate(bytes, imports).then(({instance}) => receive(instance));
+    return {};
+  },
   preRun: [() => {
     document.getElementById("loading").hidden = true;
     page.newLine();
