@@ -767,7 +767,7 @@ var Module = {
   arguments: [...kDialogueArguments],
   // The WebAssembly is in this page, as base64 in Emscripten's script (its wasmBinaryFile, a
   // data: URL): decoded here rather than fetched, as that script would, which has the browser
-  // take in an 850 KB URL and load it first. The prompt shows about 10 ms sooner.
+  // take in an 850 KB URL and load it first. The prompt shows about 15 ms sooner.
   instantiateWasm(imports, receive) {
     const base64 = wasmBinaryFile.slice(wasmBinaryFile.indexOf(",") + 1);
     let bytes;
