@@ -1,17 +1,25 @@
-// The page in headless Chromium: how long it takes to load, and how long a long number takes
-// from Enter to its whole answer on the page, laid out and painted, with the menu in sight; its
-// lines of many digits are folded.
+// The page in headless Chromium: how long it takes to open, beside an empty page, how long a short
+// number takes on a slow phone's CPU, and how long a long number takes from Enter to its whole
+// answer on the page, laid out and painted, with the menu in sight; its lines of many digits are
+// folded.
 //
 // Usage: node bench/page_bench.mjs build-web/frazione.html [--plain] [DIGITS...]  (10^5, 10^6 and
 // 10^7 by default). The page runs the dialogue with -r -s; --plain runs it without them, the
 // answer's layout without the lowest terms' arithmetic. Needs the tests' packages:
 // npm ci --prefix tests/web.
 //
-// Each round opens a fresh page, types the number 0.(6...6) in the field outside the clock and
-// times from the Enter to the first paint after the menu shows. The floor, timed the same way in
-// the same rounds, is the same page given a one-digit number: what every answer costs whatever
-// its length (the key's way through the browser, the program's start, a paint).
+// The opening is timed from the request to the prompt's field, the page's and an empty page's
+// (one field, nothing else) in turns in the same rounds; the ratio is the median of the rounds'
+// ratios. Each answer's round opens a fresh page, types the number 0.(6...6) in the field outside
+// the clock and times from the Enter to the first paint after the menu shows. The floor, timed the
+// same way in the same rounds, is the same page given a one-digit number: what every answer costs
+// whatever its length (the key's way through the browser, the program's start, a paint). The
+// short number's rounds run with the CPU slowed six times (Chromium's own throttling), about a
+// low-end phone's.
 import { createRequire } from "node:module";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const require = createRequire(new URL("../tests/web/package.json", import.meta.url));
@@ -29,24 +37,50 @@ const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(value
 
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args: ["--no-sandbox"] });
 
-const loads = [];
-for (let round = 0; round < 7; ++round) {
+// The floor of the opening: a page with the one field the clock waits for.
+const emptyFolder = mkdtempSync(join(tmpdir(), "page-bench-"));
+const emptyPath = join(emptyFolder, "empty.html");
+writeFileSync(emptyPath, '<!doctype html><html lang="it"><meta charset="utf-8"><title>empty</title><input id="number">\n');
+const emptyUrl = pathToFileURL(emptyPath).href;
+
+async function timeOpening(address) {
   const page = await browser.newPage({ locale: "it-IT" });
   const start = performance.now();
-  await page.goto(url);
+  await page.goto(address);
   await page.waitForSelector("#number");
-  loads.push(performance.now() - start);
+  const milliseconds = performance.now() - start;
   await page.close();
+  return milliseconds;
 }
-console.log(`load, to the prompt's field: ${median(loads).toFixed(0)} ms (median of ${loads.length})`);
+
+const openingRounds = 21;
+const loads = [];
+const emptyLoads = [];
+const loadRatios = [];
+for (let round = 0; round < openingRounds; ++round) {
+  const empty = await timeOpening(emptyUrl);
+  const load = await timeOpening(url);
+  emptyLoads.push(empty);
+  loads.push(load);
+  loadRatios.push(load / empty);
+}
+rmSync(emptyFolder, { recursive: true, force: true });
+console.log(`opening, to the prompt's field: ${median(loads).toFixed(1)} ms; empty page ` +
+            `${median(emptyLoads).toFixed(1)} ms; ratio ${median(loadRatios).toFixed(2)} ` +
+            `(medians of ${openingRounds} interleaved rounds)`);
 
 // Seconds from Enter to the painted answer of 0.(digits sixes), checked whole.
-async function timeAnswer(digits) {
+// `slowdown` slows the CPU that many times from the Enter on.
+async function timeAnswer(digits, slowdown = 1) {
   const page = await browser.newPage({ locale: "it-IT", viewport: { width: 1280, height: 800 } });
   if (plain) await page.addInitScript(() => { window.frazioneArguments = []; });
   await page.goto(url);
   await page.waitForSelector("#number");
   await page.fill("#number", `0.(${"6".repeat(digits)})`);
+  if (slowdown !== 1) {
+    const session = await page.context().newCDPSession(page);
+    await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  }
   // The clock starts in the page, at the Enter's keydown, and stops at the first paint that shows
   // the menu.
   const painted = page.evaluate(() => new Promise((resolve) => {
@@ -73,6 +107,18 @@ async function timeAnswer(digits) {
   await page.close();
   return milliseconds / 1000;
 }
+
+const slowdown = 6;
+const shortRounds = 11;
+const shortTimes = [];
+const shortFloors = [];
+for (let round = 0; round < shortRounds; ++round) {
+  shortTimes.push(await timeAnswer(20, slowdown));
+  shortFloors.push(await timeAnswer(1, slowdown));
+}
+console.log(`20 digits, CPU slowed ${slowdown} times, Enter to the whole answer: ` +
+            `${median(shortTimes).toFixed(3)} s (median of ${shortRounds}; floor, one digit: ` +
+            `${median(shortFloors).toFixed(3)} s)`);
 
 const rounds = 5;
 for (const digits of (sizes.length > 0 ? sizes : ["100000", "1000000", "10000000"]).map(Number)) {
