@@ -4,6 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "conversion/decimal_to_fraction.h"
+#include "conversion/split.h"
+
 namespace {
 
 // How a line shows its operands: as typed, with each decimal's fraction in its place, or as the
@@ -198,28 +201,24 @@ class Worker {
     return true;
   }
 
-  // The schoolbook fraction of a decimal operand: the number written with all its digits, less
-  // the one written with the digits ahead of the period, over as many nines as the period has
-  // digits and as many zeros as the antiperiod has.
+  // A decimal operand's fraction, made by the number's own rule (decimal_to_fraction.h) from its
+  // text in the program's notation.
   BigRational decimal_fraction(std::size_t index) {
     const Operand& operand = expression_.operands[index];
-    const std::string head_digits = operand.integer + operand.antiperiod;
+    std::string text = operand.integer + "." + operand.antiperiod;
+    if (!operand.period.empty()) text += "(" + operand.period + ")";
+    const NumberShape shape = read_shape(text);
+    const Fraction generating = generating_fraction(&text[0], shape);
     OperandFraction fraction;
     fraction.operand = index;
-    fraction.has_period = operand.has_period;
-    const BigInteger head = big_integer(head_digits);
-    BigInteger denominator = power_of_ten(operand.antiperiod.size());
-    BigInteger numerator = head;
-    if (operand.has_period) {
-      const BigInteger whole = big_integer(head_digits + operand.period);
-      numerator = whole - head;
-      denominator *= power_of_ten(operand.period.size()) - 1;
-      fraction.whole = decimal_digits(whole);
-    }
-    fraction.head = decimal_digits(head);
-    fraction.numerator = decimal_digits(numerator);
-    fraction.denominator = decimal_digits(denominator);
-    fraction.value = fraction_of(numerator, denominator);
+    fraction.has_period = generating.has_period;
+    if (generating.has_period) fraction.whole = magnitude_text(generating.val_tutto);
+    fraction.head = magnitude_text(generating.val_sott);
+    write_numerator(generating, [&fraction](std::string_view piece) { fraction.numerator += piece; });
+    fraction.denominator = denominator_text(generating.val_denom);
+    const BigInteger denominator = big_integer(fraction.denominator);
+    fraction.value = fraction_of(big_integer(fraction.numerator), denominator);
+    fraction.in_lowest_terms = denominator_of(fraction.value) == denominator;
     BigRational value = fraction.value;
     const bool seen = std::any_of(result_.fractions.begin(), result_.fractions.end(), [&](const OperandFraction& other) {
       const Operand& typed = expression_.operands[other.operand];

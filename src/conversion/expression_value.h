@@ -46,6 +46,7 @@ struct OperandFraction {
   std::string numerator;
   std::string denominator;
   BigRational value;  ///< in lowest terms
+  bool in_lowest_terms = false;  ///< whether numerator/denominator is `value` already
 };
 
 /// Why an expression that reads has no value.

@@ -120,9 +120,7 @@ void write_operand_fraction(Out& out, const OperandFraction& fraction, const Ope
   }
   out.write("/");
   out.write(fraction.denominator);
-  const bool reduced = decimal_digits(boost::multiprecision::numerator(fraction.value)) == fraction.numerator &&
-                       decimal_digits(boost::multiprecision::denominator(fraction.value)) == fraction.denominator;
-  if (!reduced) {
+  if (!fraction.in_lowest_terms) {
     out.write(" = ");
     write_value(out, fraction.value);
   }
