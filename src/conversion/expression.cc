@@ -29,13 +29,6 @@ std::size_t character_size(unsigned char lead) {
   return 1;
 }
 
-bool is_mark(std::string_view text, std::size_t at) {
-  // U+0304, U+0305 and U+0307, the marks a page sets over a period's digits.
-  return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == 0xCC &&
-         (static_cast<unsigned char>(text[at + 1]) == 0x84 || static_cast<unsigned char>(text[at + 1]) == 0x85 ||
-          static_cast<unsigned char>(text[at + 1]) == 0x87);
-}
-
 class Reader {
  public:
   Reader(std::string_view line, bool comma_is_point, const Limits& limits)
@@ -372,7 +365,7 @@ class Reader {
     while (at < line_.size()) {
       if (is_digit(line_[at])) {
         ++at;
-      } else if (is_mark(line_, at)) {
+      } else if (is_period_mark_at(line_, at)) {
         marks = true;
         at += 2;
       } else {

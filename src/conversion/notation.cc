@@ -19,7 +19,7 @@ Mark mark_at(std::string_view text, std::size_t at) {
 
 bool holds_a_mark(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (mark_at(text, i) != kNoMark) return true;
+    if (is_period_mark_at(text, i)) return true;
   }
   return false;
 }
@@ -49,6 +49,8 @@ bool period_from_dots(std::string_view digits, std::size_t& begin, std::size_t& 
 }
 
 }  // namespace
+
+bool is_period_mark_at(std::string_view text, std::size_t at) { return mark_at(text, at) != kNoMark; }
 
 NotationReading read_notation(std::string_view text) {
   NotationReading reading;

@@ -33,6 +33,10 @@ struct NotationReading {
   std::string rewritten;
 };
 
+/// Whether the UTF-8 bytes at `at` in `text` are one of the marks read over a period's digits:
+/// U+0304, U+0305 or U+0307.
+bool is_period_mark_at(std::string_view text, std::size_t at);
+
 /// `text`, a number text that the program's notation does not read, read as dots or marks. A
 /// period read from dots is the run of digits written at least twice in a row at the end of the
 /// decimals (its last turn may be cut short) that leaves the fewest digits ahead of it, and the
