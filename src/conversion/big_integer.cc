@@ -135,6 +135,10 @@ std::string decimal_digits(const BigInteger& value) {
   return value.str();
 }
 
+std::string signed_decimal_digits(const BigInteger& value) {
+  return value < 0 ? "-" + decimal_digits(-value) : decimal_digits(value);
+}
+
 BigInteger power_of_ten(std::size_t exponent) {
   return boost::multiprecision::pow(BigInteger(10), static_cast<unsigned>(exponent));
 }

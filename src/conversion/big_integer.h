@@ -46,6 +46,9 @@ BigInteger big_integer(std::string_view digits);
 /// `value`, which is not negative, in plain decimal: "0" for zero.
 std::string decimal_digits(const BigInteger& value);
 
+/// `value` in plain decimal, a "-" ahead of a negative one.
+std::string signed_decimal_digits(const BigInteger& value);
+
 /// How many decimal digits `value`'s magnitude has, from its bits: the true count or one more.
 /// Zero has one.
 std::size_t digit_estimate(const BigInteger& value);

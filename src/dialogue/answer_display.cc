@@ -208,8 +208,7 @@ DisplayNumbers display_numbers(const Answer& answer) {
       numbers.with_fractions = math_row(expression.value.with_fractions, read);
     }
     const BigRational& result = expression.value.result;
-    const BigInteger numerator = boost::multiprecision::numerator(result);
-    numbers.numerator = (numerator < 0 ? "-" : "") + decimal_digits(abs(numerator));
+    numbers.numerator = signed_decimal_digits(boost::multiprecision::numerator(result));
     numbers.denominator = decimal_digits(boost::multiprecision::denominator(result));
     numbers.integer = (result < 0 ? "-" : "") + expression.decimal.integer;
     numbers.antiperiod = expression.decimal.antiperiod;

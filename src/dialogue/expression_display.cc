@@ -10,8 +10,6 @@
 
 namespace {
 
-std::string signed_digits(const BigInteger& value) { return (value < 0 ? "-" : "") + decimal_digits(abs(value)); }
-
 MathPiece sign_piece(std::string text) {
   MathPiece piece;
   piece.kind = MathPiece::Kind::kSign;
@@ -23,11 +21,11 @@ MathPiece value_piece(const BigRational& value) {
   MathPiece piece;
   const BigInteger denominator = boost::multiprecision::denominator(value);
   if (denominator == 1) {
-    piece.text = signed_digits(boost::multiprecision::numerator(value));
+    piece.text = signed_decimal_digits(boost::multiprecision::numerator(value));
     return piece;
   }
   piece.kind = MathPiece::Kind::kFraction;
-  piece.numerator = signed_digits(boost::multiprecision::numerator(value));
+  piece.numerator = signed_decimal_digits(boost::multiprecision::numerator(value));
   piece.denominator = decimal_digits(denominator);
   return piece;
 }

@@ -16,10 +16,8 @@ struct TextOut {
 
 template <typename Out>
 void write_value(Out& out, const BigRational& value) {
-  const BigInteger numerator = boost::multiprecision::numerator(value);
   const BigInteger denominator = boost::multiprecision::denominator(value);
-  if (numerator < 0) out.write("-");
-  out.write(decimal_digits(abs(numerator)));
+  out.write(signed_decimal_digits(boost::multiprecision::numerator(value)));
   if (denominator != 1) {
     out.write("/");
     out.write(decimal_digits(denominator));
