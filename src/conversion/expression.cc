@@ -192,6 +192,22 @@ class Reader {
     return reading_.expression.nodes.size() - 1;
   }
 
+  std::size_t add_sign(bool negative, std::size_t operand) {
+    ExpressionNode node;
+    node.kind = ExpressionNode::Kind::kSign;
+    node.negative = negative;
+    node.first = operand;
+    return add(node);
+  }
+
+  std::size_t add_group(BracketKind bracket, std::size_t inner) {
+    ExpressionNode node;
+    node.kind = ExpressionNode::Kind::kGroup;
+    node.bracket = bracket;
+    node.first = inner;
+    return add(node);
+  }
+
   std::size_t add_operation(Operation operation, std::size_t left, std::size_t right) {
     ExpressionNode node;
     node.kind = ExpressionNode::Kind::kOperation;
@@ -247,11 +263,7 @@ class Reader {
     const std::size_t operand = signed_power();
     --depth_;
     if (operand == kFailed) return kFailed;
-    ExpressionNode node;
-    node.kind = ExpressionNode::Kind::kSign;
-    node.negative = next.kind == TokenKind::kMinus;
-    node.first = operand;
-    return add(node);
+    return add_sign(next.kind == TokenKind::kMinus, operand);
   }
 
   std::size_t power() {
@@ -280,12 +292,8 @@ class Reader {
         if (!count_operation(next)) return kFailed;
         const std::size_t operand = exponent_of();
         if (operand == kFailed) return kFailed;
-        ExpressionNode node;
-        node.kind = ExpressionNode::Kind::kSign;
-        node.negative = next.kind == TokenKind::kMinus;
-        node.first = operand;
         --depth_;
-        return add(node);
+        return add_sign(next.kind == TokenKind::kMinus, operand);
       }
       case TokenKind::kOperand: {
         exponent = operand();
@@ -305,10 +313,7 @@ class Reader {
           return fail(ExpressionFault::kBadExponent, next.at);
         }
         take(close);
-        ExpressionNode node;
-        node.kind = ExpressionNode::Kind::kGroup;
-        node.first = inner;
-        exponent = add(node);
+        exponent = add_group(BracketKind::kRound, inner);
         break;
       }
       case TokenKind::kUnknown:
@@ -348,11 +353,7 @@ class Reader {
         }
         take(close);
         --depth_;
-        ExpressionNode node;
-        node.kind = ExpressionNode::Kind::kGroup;
-        node.bracket = next.bracket;
-        node.first = inner;
-        return add(node);
+        return add_group(next.bracket, inner);
       }
       case TokenKind::kUnknown:
         return fail(ExpressionFault::kUnknownSign, next.at);

@@ -67,7 +67,7 @@ class Worker {
     if (decimals) render_line(Shown::kFractions, result_.with_fractions);
     settle(root_);
     // A fraction typed in other than lowest terms is reduced in a step of its own.
-    if (with_steps_ && reduces_typed_fraction()) record_step();
+    if (with_steps_ && typed_unreduced_) record_step();
     for (WorkNode& node : nodes_) node.typed = false;
     // Steps that would pass their limit from the first line are not worked out by stages: the
     // stages' greatest common divisors would cost more than the value itself.
@@ -185,6 +185,8 @@ class Worker {
           const BigInteger denominator = big_integer(operand.denominator);
           if (denominator == 0) return fail(ValueFault::kDivisionByZero);
           values.push_back(fraction_of(big_integer(operand.integer), denominator));
+          // Typed over 1, or in other than lowest terms: reduced in a step of its own.
+          if (denominator == 1 || denominator_of(values.back()) != denominator) typed_unreduced_ = true;
           break;
         }
         case Operand::Kind::kDecimal:
@@ -227,17 +229,6 @@ class Worker {
     });
     if (!seen) result_.fractions.push_back(std::move(fraction));
     return value;
-  }
-
-  // Whether a fraction was typed in other than lowest terms, or over 1.
-  bool reduces_typed_fraction() const {
-    for (const Operand& operand : expression_.operands) {
-      if (operand.kind != Operand::Kind::kFraction) continue;
-      const BigInteger numerator = big_integer(operand.integer);
-      const BigInteger denominator = big_integer(operand.denominator);
-      if (denominator == 1 || gcd(numerator, denominator) != 1) return true;
-    }
-    return false;
   }
 
   // Signs ahead of values, and brackets around a value alone, go at once: -(-3) is 3.
@@ -681,6 +672,7 @@ class Worker {
   ExpressionValue result_;
   std::size_t steps_digits_ = 0;
   std::optional<BigInteger> least_too_long_;
+  bool typed_unreduced_ = false;  // a fraction typed in other than lowest terms, or over 1
   Shown shown_ = Shown::kTyped;
   WorkLine* line_ = nullptr;
 };
