@@ -10,7 +10,7 @@ const busy = document.getElementById("busy");
 const menu = document.getElementById("menu");
 const ended = document.getElementById("ended");
 const announcer = document.getElementById("announce");
-const pageEnd = document.getElementById("page-end");
+const dialogueEnd = document.getElementById("dialogue-end");
 
 // A line longer than this is laid out in parts of this many characters, each skipped by the
 // browser while it is out of sight: shaping one unbroken run of millions of digits takes
@@ -225,7 +225,9 @@ const page = {
     this.field = field;
     keypad.hidden = false;
     field.focus({preventScroll: true});
-    (coarsePointer.matches ? keypad : field).scrollIntoView({block: "nearest"});
+    // The first prompt leaves the page at its top, the field in sight below the heading and the
+    // examples; after an answer the page's keys come into sight below the field.
+    (coarsePointer.matches && this.echo ? keypad : field).scrollIntoView({block: "nearest"});
     let recalled = this.history.length;
     let draft = "";
     return new Promise((resolve) => {
@@ -482,7 +484,7 @@ function foldLine(line) {
 function reveal(first) {
   const margin = 8;
   const top = first.getBoundingClientRect().top + window.scrollY - margin;
-  let target = pageEnd.getBoundingClientRect().top + window.scrollY + margin - window.innerHeight;
+  let target = dialogueEnd.getBoundingClientRect().top + window.scrollY + margin - window.innerHeight;
   if (target > top) target = top;
   if (target > window.scrollY) window.scrollTo(0, target);
 }

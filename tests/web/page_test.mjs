@@ -467,6 +467,24 @@ test("after an answer its first line, its fraction and the choices are in view",
   }
 });
 
+// The first screen opens at the page's top, with the field in sight, in every language: on
+// small phones, a phone held sideways and a desktop at 200%.
+test("the first screen opens at the page's top, the field in sight", async () => {
+  for (const w of [{ name: "390x844", options: kPhone }, ...kWindows]) {
+    for (const locale of ["it-IT", "es-ES", "pt-BR", "en-GB"]) {
+      const { page, problems, close } = await openPage({ ...w.options, locale });
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+      const shown = await page.evaluate(() => {
+        const field = document.getElementById("number").getBoundingClientRect();
+        return { scrolled: window.scrollY, field: field.top >= 0 && field.bottom <= window.innerHeight };
+      });
+      assert.deepEqual(shown, { scrolled: 0, field: true }, `${w.name}, ${locale}`);
+      assert.deepEqual(problems, []);
+      await close();
+    }
+  }
+});
+
 test("a screen reader hears a short summary of each answer, not the transcript", async () => {
   const { page, problems, close } = await openPage();
   assert.equal(await page.$$eval("[aria-live], [role=log]", (nodes) => nodes.map((n) => n.id).join()), "announce");
