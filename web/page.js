@@ -510,6 +510,12 @@ function keyCode(event) {
   return 0;
 }
 
+// Whether the student used keys last rather than a pointer, which decides whether the choice
+// focused at the menu shows its frame. Before either, a touch screen is taken to be touched.
+document.documentElement.classList.toggle("keyed", !coarsePointer.matches);
+document.addEventListener("keydown", () => document.documentElement.classList.add("keyed"), true);
+document.addEventListener("pointerdown", () => document.documentElement.classList.remove("keyed"), true);
+
 document.addEventListener("keydown", (event) => {
   if (!page.waiting || event.ctrlKey || event.metaKey || event.timeStamp < page.menuSince) return;
   // A focused button takes Enter and Space for itself, as a button does, and so does the heading

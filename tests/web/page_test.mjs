@@ -485,6 +485,45 @@ test("the first screen opens at the page's top, the field in sight", async () =>
   }
 });
 
+// What the focus looks like at the menu, where it starts on "Altro numero".
+function menuFocus(page) {
+  return page.evaluate(() => ({
+    id: document.activeElement.id,
+    frame: getComputedStyle(document.activeElement).outlineStyle !== "none",
+    group: getComputedStyle(document.getElementById("menu")).outlineStyle !== "none",
+  }));
+}
+
+// The choice in focus shows its frame whenever the keyboard moved there, in every cycle, and
+// never after taps; the group of the choices never has one.
+test("the focus frame at the menu is the same in every cycle: shown to keys, not to taps", async () => {
+  const numbers = ["1.2(3)", "7/12", "0.5"];
+  {
+    const { page, problems, close } = await openPage();
+    for (const number of numbers) {
+      await answer(page, number);
+      assert.deepEqual(await menuFocus(page), { id: "another", frame: true, group: false }, `keys, ${number}`);
+      await page.keyboard.press("Space");
+    }
+    assert.deepEqual(problems, []);
+    await close();
+  }
+  const { page, problems, close } = await openPage(kPhone);
+  for (const [index, number] of numbers.entries()) {
+    await page.waitForSelector("#number");
+    for (const character of number) await page.tap(`#keypad [data-key="${character}"]`);
+    await page.tap('#keypad [data-key="enter"]');
+    await page.waitForSelector("#menu.ready");
+    assert.deepEqual(await menuFocus(page), { id: "another", frame: false, group: false }, `taps, ${number}`);
+    if (index < numbers.length - 1) await page.tap("#another");
+  }
+  // A keyboard on a touch screen: its Tab shows where the focus went.
+  await page.keyboard.press("Tab");
+  assert.deepEqual(await menuFocus(page), { id: "finish", frame: true, group: false });
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test("a screen reader hears a short summary of each answer, not the transcript", async () => {
   const { page, problems, close } = await openPage();
   assert.equal(await page.$$eval("[aria-live], [role=log]", (nodes) => nodes.map((n) => n.id).join()), "announce");
