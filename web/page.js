@@ -156,7 +156,7 @@ const page = {
     }
     const text = line.text;
     if (text.length <= kPartLength) {
-      if (line.textContent !== text) line.textContent = text;
+      if (line.textContent !== text) line.replaceChildren(...words(text));
       return;
     }
     line.replaceChildren(textParts(text));
@@ -441,6 +441,19 @@ const page = {
     }
   },
 };
+
+// A line's text with each run of characters between blanks a word of its own, which the line
+// breaks around rather than inside: a number, or a piece of a chain such as (534567-534)/99900,
+// stays whole on its row unless it is wider than the transcript.
+function words(text) {
+  return text.split(/( +)/).filter((piece) => piece !== "").map((piece) => {
+    if (piece.startsWith(" ")) return document.createTextNode(piece);
+    const word = document.createElement("span");
+    word.className = "word";
+    word.textContent = piece;
+    return word;
+  });
+}
 
 // A long text in parts, each laid out only while it is in sight.
 function textParts(text) {

@@ -524,6 +524,56 @@ test("the focus frame at the menu is the same in every cycle: shown to keys, not
   await close();
 });
 
+// The words of the transcript's lines in sight that break across two rows though they would fit
+// one: a word is a run of characters without a blank, a number or a piece of a chain such as
+// (534567-534)/99900.
+function brokenWords(page) {
+  return page.evaluate(() => {
+    const broken = [];
+    for (const line of document.querySelectorAll("#transcript .line")) {
+      if (!line.checkVisibility() || line.closest(".visually-hidden, .folded") || line.querySelector("input")) continue;
+      const nodes = [];
+      let text = "";
+      const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        nodes.push({ node, at: text.length });
+        text += node.data;
+      }
+      const place = (offset) => {
+        const found = nodes.findLast(({ at }) => at <= offset);
+        return [found.node, offset - found.at];
+      };
+      for (const word of text.matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(...place(word.index));
+        range.setEnd(...place(word.index + word[0].length));
+        const rects = [...range.getClientRects()].filter((rect) => rect.width > 0);
+        const rows = new Set(rects.map((rect) => Math.round(rect.top)));
+        const width = rects.reduce((sum, rect) => sum + rect.width, 0);
+        if (rows.size > 1 && width <= line.clientWidth) broken.push(word[0]);
+      }
+    }
+    return broken;
+  });
+}
+
+test("a line breaks between its numbers, never inside one that fits the width", async () => {
+  for (const { width, height } of [{ width: 320, height: 568 }, { width: 390, height: 844 }]) {
+    const { page, problems, close } = await openPage({ viewport: { width, height }, hasTouch: true, isMobile: true });
+    for (const number of ["5.34(567)", "123456.789(0123)", "-14/24", "(0.(3) + 1.2(6)) x 0.75", "1/97"]) {
+      await answer(page, number);
+      assert.deepEqual(await brokenWords(page), [], `${width}, ${number}`);
+      await page.tap("#another");
+    }
+    // A number wider than the transcript breaks where it must, and nothing scrolls sideways.
+    await answer(page, "0.(" + "3".repeat(300) + ")");
+    const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(widths[0] <= widths[1], `${width}: the page is ${widths[0]} pixels wide`);
+    assert.deepEqual(problems, []);
+    await close();
+  }
+});
+
 test("a screen reader hears a short summary of each answer, not the transcript", async () => {
   const { page, problems, close } = await openPage();
   assert.equal(await page.$$eval("[aria-live], [role=log]", (nodes) => nodes.map((n) => n.id).join()), "announce");
