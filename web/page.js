@@ -184,10 +184,10 @@ const page = {
     if (inLine) {
       for (let back = 0; back < linesBack; ++back) place = place.previousElementSibling;
       place.classList.add("said");
-      const words = document.createElement("div");
-      words.className = "label";
-      words.textContent = label;
-      result.append(words);
+      const caption = document.createElement("div");
+      caption.className = "label";
+      caption.textContent = label;
+      result.append(caption);
     }
     result.append(box);
     place.after(result);
