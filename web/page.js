@@ -8,9 +8,10 @@ const transcript = document.getElementById("transcript");
 const keypad = document.getElementById("keypad");
 const busy = document.getElementById("busy");
 const menu = document.getElementById("menu");
+const sharing = document.getElementById("sharing");
 const ended = document.getElementById("ended");
 const announcer = document.getElementById("announce");
-const pageEnd = document.getElementById("page-end");
+const dialogueEnd = document.getElementById("dialogue-end");
 
 // A line longer than this is laid out in parts of this many characters, each skipped by the
 // browser while it is out of sight: shaping one unbroken run of millions of digits takes
@@ -19,9 +20,9 @@ const kPartLength = 16384;
 // A typed line at least this long takes the program a while: the page shows that it is working
 // before it hands the line on.
 const kLongLine = 20000;
-// The smallest share of its size that a typeset formula is set at to fit the transcript: 0.6 of
-// 1.25rem is 12 pixels.
-const kLeastTypesetScale = 0.6;
+// The smallest size, in pixels, that a typeset formula is set at to fit the transcript: still
+// read with ease on a phone.
+const kLeastTypesetSize = 12;
 // The dialogue's options: the fraction in lowest terms and the explanation, as the book asks for
 // them. A page given other options ahead of this script (the tests of the plain dialogue) runs
 // with those.
@@ -156,7 +157,7 @@ const page = {
     }
     const text = line.text;
     if (text.length <= kPartLength) {
-      if (line.textContent !== text) line.textContent = text;
+      if (line.textContent !== text) line.replaceChildren(...words(text));
       return;
     }
     line.replaceChildren(textParts(text));
@@ -169,11 +170,27 @@ const page = {
     if (typed) this.renderLine(line);
   },
 
-  // A chain of formulas from the program, set as mathematics below the line just written.
-  showFormulas(chain) {
+  // A chain of formulas from the program, set as mathematics: where the program says, in the
+  // place of the answer's line that says it in text, behind that line's words, the line staying
+  // in the transcript for copying and for a screen reader; otherwise below the line just written.
+  showFormulas({inLine, linesBack, label, chain}) {
     this.renderLine();
     const box = typeset(chain);
-    this.line.after(box);
+    const result = document.createElement("div");
+    result.className = "result";
+    // The line says it all in text: a screen reader reads that.
+    result.setAttribute("aria-hidden", "true");
+    let place = this.line;
+    if (inLine) {
+      for (let back = 0; back < linesBack; ++back) place = place.previousElementSibling;
+      place.classList.add("said");
+      const caption = document.createElement("div");
+      caption.className = "label";
+      caption.textContent = label;
+      result.append(caption);
+    }
+    result.append(box);
+    place.after(result);
     // Fitted once the answer is whole: measuring lays the page out, and the answer's lines that
     // come after the formulas would have it laid out once more.
     this.unfitted.push({box, chain});
@@ -225,7 +242,9 @@ const page = {
     this.field = field;
     keypad.hidden = false;
     field.focus({preventScroll: true});
-    (coarsePointer.matches ? keypad : field).scrollIntoView({block: "nearest"});
+    // The first prompt leaves the page at its top, the field in sight below the heading and the
+    // examples; after an answer the page's keys come into sight below the field.
+    (coarsePointer.matches && this.echo ? keypad : field).scrollIntoView({block: "nearest"});
     let recalled = this.history.length;
     let draft = "";
     return new Promise((resolve) => {
@@ -295,7 +314,8 @@ const page = {
     // The next of a list of numbers is asked for as Space asks for it.
     if (this.queue.length > 0) return Promise.resolve(32);
     menu.hidden = false;
-    reveal(lines.length > 0 ? lines[0] : this.line);
+    sharing.hidden = false;
+    reveal(this.echo ?? (lines.length > 0 ? lines[0] : this.line));
     announce(this.answerSpoken);
     // Enter and Space act on the choice in focus, as on any button: a second Enter asks for
     // another number rather than ending.
@@ -313,6 +333,8 @@ const page = {
         this.waiting = null;
         this.menuSince = Infinity;
         menu.hidden = true;
+        sharing.hidden = true;
+        document.documentElement.style.scrollPaddingBottom = "";
         menu.classList.remove("ready");
         resolve(code);
       };
@@ -440,6 +462,19 @@ const page = {
   },
 };
 
+// A line's text with each run of characters between blanks a word of its own, which the line
+// breaks around rather than inside: a number, or a piece of a chain such as (534567-534)/99900,
+// stays whole on its row unless it is wider than the transcript.
+function words(text) {
+  return text.split(/( +)/).filter((piece) => piece !== "").map((piece) => {
+    if (piece.startsWith(" ")) return document.createTextNode(piece);
+    const word = document.createElement("span");
+    word.className = "word";
+    word.textContent = piece;
+    return word;
+  });
+}
+
 // A long text in parts, each laid out only while it is in sight.
 function textParts(text) {
   if (!partHeightMeasured) estimatePartHeight();
@@ -477,14 +512,38 @@ function foldLine(line) {
   line.replaceChildren(fold);
 }
 
-// Scrolls the answer into view with the menu: all of it when it fits above the menu's bottom,
-// otherwise from its first line, with the menu held at the bottom of the window.
+// Scrolls the answer into view with the menu: all of it when it fits above the dialogue's end,
+// otherwise from the line typed, with the menu held at the bottom of the window.
 function reveal(first) {
   const margin = 8;
   const top = first.getBoundingClientRect().top + window.scrollY - margin;
-  let target = pageEnd.getBoundingClientRect().top + window.scrollY + margin - window.innerHeight;
+  let target = dialogueEnd.getBoundingClientRect().top + window.scrollY + margin - window.innerHeight;
   if (target > top) target = top;
   if (target > window.scrollY) window.scrollTo(0, target);
+  // What the browser brings into sight, a heading focused with Tab, it brings above the menu.
+  const bar = menu.getBoundingClientRect();
+  document.documentElement.style.scrollPaddingBottom = `${bar.height}px`;
+  uncut(bar.top, first);
+}
+
+// A row of text, or a formula, that the menu's edge (`edge`, from the window's top) cuts in two
+// is scrolled wholly into sight if `first` stays in sight, and otherwise wholly under the menu.
+function uncut(edge, first) {
+  const x = transcript.getBoundingClientRect().left + parseFloat(getComputedStyle(transcript).paddingLeft) + 1;
+  const below = document.elementFromPoint(x, edge - 1)?.closest(".line, .result, summary");
+  if (!below || !transcript.contains(below)) return;
+  const box = below.getBoundingClientRect();
+  let rowTop = box.top;
+  let rowBottom = box.bottom;
+  if (below.classList.contains("line")) {
+    const row = parseFloat(getComputedStyle(below).lineHeight);
+    rowTop = box.top + Math.floor((edge - box.top) / row) * row;
+    rowBottom = rowTop + row;
+  }
+  if (rowTop >= edge - 0.5 || rowBottom <= edge + 0.5) return;
+  const down = rowBottom - edge;
+  if (first.getBoundingClientRect().top - down >= 0) window.scrollBy(0, down);
+  else window.scrollBy(0, rowTop - edge);
 }
 
 function announce(text) {
@@ -507,6 +566,12 @@ function keyCode(event) {
   }
   return 0;
 }
+
+// Whether the student used keys last rather than a pointer, which decides whether the choice
+// focused at the menu shows its frame. Before either, a touch screen is taken to be touched.
+document.documentElement.classList.toggle("keyed", !coarsePointer.matches);
+document.addEventListener("keydown", () => document.documentElement.classList.add("keyed"), true);
+document.addEventListener("pointerdown", () => document.documentElement.classList.remove("keyed"), true);
 
 document.addEventListener("keydown", (event) => {
   if (!page.waiting || event.ctrlKey || event.metaKey || event.timeStamp < page.menuSince) return;
@@ -637,7 +702,7 @@ document.addEventListener("copy", (event) => {
   const within = ancestor.closest(".fold > div") ? null : ancestor.closest(".line.folded");
   const folded = [...transcript.querySelectorAll(".line.folded")].filter((line) => range.intersectsNode(line));
   const copied = range.cloneContents();
-  for (const box of copied.querySelectorAll(".typeset")) box.remove();
+  for (const result of copied.querySelectorAll(".result")) result.remove();
   copied.querySelectorAll(".line.folded").forEach((line, index) => { line.textContent = folded[index].text; });
   const lines = [...copied.querySelectorAll(".line")];
   let text = lines.length > 0 ? lines.map((line) => line.textContent).join("\n") : copied.textContent;
@@ -779,12 +844,14 @@ function fitFormulas(box, chain) {
     const width = piece.getBoundingClientRect().width;
     if (width <= room) continue;
     const scale = Math.floor((room / width) * 1000) / 1000;
-    if (scale >= kLeastTypesetScale) {
+    if (base * scale >= kLeastTypesetSize) {
       piece.style.fontSize = `${base * scale}px`;
       if (piece.getBoundingClientRect().width <= room) continue;
     }
     if (chain[index].kind !== "expression") {
-      box.remove();
+      // The line it stands for shows instead.
+      box.parentElement.previousElementSibling?.classList.remove("said");
+      box.parentElement.remove();
       return;
     }
     piece.remove();
@@ -798,8 +865,6 @@ function fitFormulas(box, chain) {
 function typeset(chain) {
   const box = document.createElement("div");
   box.className = "typeset";
-  // The line above says it all in text: a screen reader reads that.
-  box.setAttribute("aria-hidden", "true");
   box.append(...chain.map((record, index) => formula(record, index === 0)));
   return box;
 }

@@ -51,6 +51,11 @@ Formula reduced_formula(const DisplayNumbers& numbers) {
   return formula;
 }
 
+// A line's words, without the line feeds ahead of them and the blank behind.
+std::string_view line_words(std::string_view line) {
+  return texts::without_blanks(line.substr(std::min(line.find_first_not_of('\n'), line.size())));
+}
+
 // How long a short text is as a page's script counts it: in UTF-16 code units, one for each
 // character but those beyond the first 65,536, which take two (a lead byte of four in UTF-8).
 std::size_t script_length(std::string_view text) {
@@ -262,7 +267,7 @@ void show_formulas(Display& display, const Answer& answer, const DisplayNumbers&
       digits.period = numbers.period;
       chain.push_back(digits);
     }
-    display.show_formulas(chain);
+    display.show_formulas(chain, ChainPlace());
     return;
   }
   if (answer.kind() == InputKind::kNumber) {
@@ -291,7 +296,13 @@ void show_formulas(Display& display, const Answer& answer, const DisplayNumbers&
     digits.period = decimal.expansion.period;
     chain.push_back(digits);
   }
-  display.show_formulas(chain);
+  // The chain says what the fraction line or the decimal line says; with -r the line of the
+  // lowest terms comes after that one.
+  ChainPlace place;
+  place.in_line = true;
+  place.lines_back = answer.options.reduce ? 1 : 0;
+  place.label = line_words(answer.kind() == InputKind::kNumber ? texts::kFractionLine : texts::kDecimalLine);
+  display.show_formulas(chain, place);
 }
 
 std::string spoken_summary(const Answer& answer, const DisplayNumbers& numbers) {

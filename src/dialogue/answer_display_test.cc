@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "dialogue/answer_text.h"
 #include "dialogue/language.h"
+#include "string_console.h"
 
 namespace {
 
@@ -62,7 +65,10 @@ std::string chain_text(const std::vector<Formula>& chain) {
 
 class ChainDisplay final : public Display {
  public:
-  void show_formulas(const std::vector<Formula>& chain) override { shown = chain_text(chain); }
+  void show_formulas(const std::vector<Formula>& chain, const ChainPlace& chain_place) override {
+    shown = chain_text(chain);
+    place = chain_place;
+  }
   void summarize(std::string_view) override {}
   void begin_explanation(std::string_view) override {}
   void end_explanation() override {}
@@ -71,6 +77,7 @@ class ChainDisplay final : public Display {
   void fold_line(const FoldedLine&) override {}
   void fold_typed_line(const FoldedLine&) override {}
   std::string shown;
+  ChainPlace place;
 };
 
 struct DisplayCase {
@@ -128,6 +135,55 @@ TEST(AnswerDisplay, TheChainAndTheSummaryOfAnAnswer) {
     show_formulas(display, answer, numbers);
     EXPECT_EQ(display.shown, c.chain);
     EXPECT_EQ(spoken_summary(answer, numbers), c.spoken);
+  }
+}
+
+// A number's chain or a fraction's takes the place of the answer's line that says it in text, so
+// many lines before the last one written, behind that line's words; an expression's, which no one
+// line says, goes below the answer's lines.
+TEST(AnswerDisplay, TheChainTakesThePlaceOfTheLineThatSaysIt) {
+  struct PlaceCase {
+    std::string line;
+    AnswerOptions options;
+    std::string label;  // empty: the chain is in no line's place
+    std::string said;
+  };
+  const PlaceCase cases[] = {
+      {"5.34(567)", kReduce, "Frazione generatrice =", "Frazione generatrice = (534567-534)/99900 = 534033/99900"},
+      {"5.34(567)", kPlain, "Frazione generatrice =", "Frazione generatrice = (534567-534)/99900 = 534033/99900"},
+      // Written in pieces rather than gathered, and after the line that says how it was read.
+      {"0.12345678901234567890(1)", kReduce, "Frazione generatrice =",
+       "Frazione generatrice = (123456789012345678901-12345678901234567890)/900000000000000000000 = "
+       "111111110111111111011/900000000000000000000"},
+      {"0.1666...", kReduce, "Frazione generatrice =", "Frazione generatrice = (16-1)/90 = 15/90"},
+      {"14/24", kReduce, "Numero decimale =", "Numero decimale = 14/24 = 0.58(3)"},
+      {"-1/3", kPlain, "Numero decimale =", "Numero decimale = -1/3 = -0.(3)"},
+      {"(0.(3) + 1.2(6)) x 0.75", kReduce, "", ""},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string line = c.line;
+    const Limits limits;
+    const Answer answer = compute_answer(&line[0], line.size(), c.options, limits);
+    ChainDisplay display;
+    show_formulas(display, answer, display_numbers(answer));
+    EXPECT_EQ(display.place.label, c.label);
+    EXPECT_EQ(display.place.in_line, !c.label.empty());
+    if (c.label.empty()) continue;
+    auto streams = std::make_unique<StringStreams>("", 1, false, false);
+    const StringStreams& written = *streams;
+    Console console(std::move(streams));
+    write_answer_lines(console, answer);
+    console.flush();
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = written.output.find('\n'); end != std::string::npos; end = written.output.find('\n', start)) {
+      lines.push_back(written.output.substr(start, end - start));
+      start = end + 1;
+    }
+    lines.push_back(written.output.substr(start));
+    ASSERT_GT(lines.size(), display.place.lines_back);
+    EXPECT_EQ(lines[lines.size() - 1 - display.place.lines_back], c.said);
   }
 }
 

@@ -240,7 +240,7 @@ TEST(Dialogue, AFractionAtThePrompt) {
 class MarkingDisplay final : public Display {
  public:
   explicit MarkingDisplay(std::string& text) : text_(text) {}
-  void show_formulas(const std::vector<Formula>&) override { text_ += "[F]"; }
+  void show_formulas(const std::vector<Formula>&, const ChainPlace&) override { text_ += "[F]"; }
   void summarize(std::string_view) override { text_ += "[S]"; }
   void begin_explanation(std::string_view) override { text_ += "["; }
   void end_explanation() override { text_ += "]"; }

@@ -151,10 +151,14 @@ void add_piece(std::string& record, const MathPiece& piece) {
 
 class PageDisplay final : public Display {
  public:
-  void show_formulas(const std::vector<Formula>& chain) override {
-    std::string record = "[";
+  void show_formulas(const std::vector<Formula>& chain, const ChainPlace& place) override {
+    std::string record = "{\"inLine\":";
+    record += place.in_line ? "true" : "false";
+    record += ",\"linesBack\":" + std::to_string(place.lines_back) + ",\"label\":";
+    add_string(record, place.label);
+    record += ",\"chain\":[";
     for (const Formula& formula : chain) {
-      if (record.size() > 1) record += ',';
+      if (record.back() != '[') record += ',';
       record += "{\"kind\":\"";
       record += kind_name(formula.kind);
       record += '"';
@@ -174,7 +178,7 @@ class PageDisplay final : public Display {
       }
       record += '}';
     }
-    record += ']';
+    record += "]}";
     page_show_formulas(record.data(), record.size());
   }
 

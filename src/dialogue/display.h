@@ -53,6 +53,16 @@ struct Formula {
   const MathPiece* expression = nullptr;
 };
 
+/// Where a chain is set. In the place of the answer's line that says it in text (`in_line`), the
+/// line `lines_back` lines before the one written last, behind that line's words ahead of the
+/// chain (`label`): the display keeps the line, for copying and for a screen reader, and need
+/// not show it. A chain that no one line says, an expression's, goes below the text shown so far.
+struct ChainPlace {
+  bool in_line = false;
+  std::size_t lines_back = 0;
+  std::string_view label;
+};
+
 /// A line of the transcript with too many digits to lay out at once, as the display shows it
 /// until it is opened: its first and last digits and how many there are, in `shown`. The whole
 /// line is the text written: `length` is how long it is as a page's script counts it (in UTF-16
@@ -66,8 +76,8 @@ struct FoldedLine {
 class Display {
  public:
   virtual ~Display() = default;
-  /// Sets `chain` below the text shown so far.
-  virtual void show_formulas(const std::vector<Formula>& chain) = 0;
+  /// Sets `chain` where `place` says.
+  virtual void show_formulas(const std::vector<Formula>& chain, const ChainPlace& place) = 0;
   /// What a screen reader is told of the answer shown last, once it is whole.
   virtual void summarize(std::string_view spoken) = 0;
   /// The text shown from here on explains the answer, until `end_explanation`: the display may

@@ -467,6 +467,214 @@ test("after an answer its first line, its fraction and the choices are in view",
   }
 });
 
+// The first screen opens at the page's top, with the field in sight, in every language: on
+// small phones, a phone held sideways and a desktop at 200%.
+test("the first screen opens at the page's top, the field in sight", async () => {
+  for (const w of [{ name: "390x844", options: kPhone }, ...kWindows]) {
+    for (const locale of ["it-IT", "es-ES", "pt-BR", "en-GB"]) {
+      const { page, problems, close } = await openPage({ ...w.options, locale });
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+      const shown = await page.evaluate(() => {
+        const field = document.getElementById("number").getBoundingClientRect();
+        return { scrolled: window.scrollY, field: field.top >= 0 && field.bottom <= window.innerHeight };
+      });
+      assert.deepEqual(shown, { scrolled: 0, field: true }, `${w.name}, ${locale}`);
+      assert.deepEqual(problems, []);
+      await close();
+    }
+  }
+});
+
+// What the focus looks like at the menu, where it starts on "Altro numero".
+function menuFocus(page) {
+  return page.evaluate(() => ({
+    id: document.activeElement.id,
+    frame: getComputedStyle(document.activeElement).outlineStyle !== "none",
+    group: getComputedStyle(document.getElementById("menu")).outlineStyle !== "none",
+  }));
+}
+
+// The choice in focus shows its frame whenever the keyboard moved there, in every cycle, and
+// never after taps; the group of the choices never has one.
+test("the focus frame at the menu is the same in every cycle: shown to keys, not to taps", async () => {
+  const numbers = ["1.2(3)", "7/12", "0.5"];
+  {
+    const { page, problems, close } = await openPage();
+    for (const number of numbers) {
+      await answer(page, number);
+      assert.deepEqual(await menuFocus(page), { id: "another", frame: true, group: false }, `keys, ${number}`);
+      await page.keyboard.press("Space");
+    }
+    assert.deepEqual(problems, []);
+    await close();
+  }
+  const { page, problems, close } = await openPage(kPhone);
+  for (const [index, number] of numbers.entries()) {
+    await page.waitForSelector("#number");
+    for (const character of number) await page.tap(`#keypad [data-key="${character}"]`);
+    await page.tap('#keypad [data-key="enter"]');
+    await page.waitForSelector("#menu.ready");
+    assert.deepEqual(await menuFocus(page), { id: "another", frame: false, group: false }, `taps, ${number}`);
+    if (index < numbers.length - 1) await page.tap("#another");
+  }
+  // A keyboard on a touch screen: its Tab shows where the focus went.
+  await page.keyboard.press("Tab");
+  assert.deepEqual(await menuFocus(page), { id: "finish", frame: true, group: false });
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// The lines and formulas that the edge of the choices' bar, which stays at the bottom of the
+// window, passes through: a line's row cut in two, or a formula cut.
+function cutByBar(page) {
+  return page.evaluate(() => {
+    const edge = document.getElementById("menu").getBoundingClientRect().top;
+    const cut = [];
+    for (const node of document.querySelectorAll("#transcript .line, #transcript .typeset, #transcript summary")) {
+      if (node.closest(".visually-hidden, .said") || !node.checkVisibility()) continue;
+      const box = node.getBoundingClientRect();
+      if (box.top >= edge - 0.5 || box.bottom <= edge + 0.5) continue;
+      if (node.classList.contains("line") && !node.querySelector("summary")) {
+        const row = parseFloat(getComputedStyle(node).lineHeight);
+        const into = (edge - box.top) % row;
+        if (into < 0.5 || row - into < 0.5) continue;
+      }
+      cut.push(`${node.className}: ${node.textContent.slice(0, 40)}`);
+    }
+    return cut;
+  });
+}
+
+test("the choices' bar cuts no line of the answer in two", async () => {
+  for (const w of [{ name: "390x844", options: kPhone }, ...kWindows]) {
+    const { page, problems, close } = await openPage(w.options);
+    for (const number of ["1/97", "5.34(567)", "123456.789(0123)", "1/29", "0.1(6)"]) {
+      await answer(page, number);
+      assert.deepEqual(await cutByBar(page), [], `${w.name}, ${number}`);
+      await page.keyboard.press("Space");
+    }
+    assert.deepEqual(problems, [], w.name);
+    await close();
+  }
+});
+
+// The words of the transcript's lines in sight that break across two rows though they would fit
+// one: a word is a run of characters without a blank, a number or a piece of a chain such as
+// (534567-534)/99900.
+function brokenWords(page) {
+  return page.evaluate(() => {
+    const broken = [];
+    for (const line of document.querySelectorAll("#transcript .line")) {
+      if (!line.checkVisibility() || line.closest(".visually-hidden, .said, .folded") || line.querySelector("input")) continue;
+      const nodes = [];
+      let text = "";
+      const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        nodes.push({ node, at: text.length });
+        text += node.data;
+      }
+      const place = (offset) => {
+        const found = nodes.findLast(({ at }) => at <= offset);
+        return [found.node, offset - found.at];
+      };
+      for (const word of text.matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(...place(word.index));
+        range.setEnd(...place(word.index + word[0].length));
+        const rects = [...range.getClientRects()].filter((rect) => rect.width > 0);
+        const rows = new Set(rects.map((rect) => Math.round(rect.top)));
+        const width = rects.reduce((sum, rect) => sum + rect.width, 0);
+        if (rows.size > 1 && width <= line.clientWidth) broken.push(word[0]);
+      }
+    }
+    return broken;
+  });
+}
+
+test("a line breaks between its numbers, never inside one that fits the width", async () => {
+  for (const { width, height } of [{ width: 320, height: 568 }, { width: 390, height: 844 }]) {
+    const { page, problems, close } = await openPage({ viewport: { width, height }, hasTouch: true, isMobile: true });
+    for (const number of ["5.34(567)", "123456.789(0123)", "-14/24", "(0.(3) + 1.2(6)) x 0.75", "1/97"]) {
+      await answer(page, number);
+      assert.deepEqual(await brokenWords(page), [], `${width}, ${number}`);
+      await page.tap("#another");
+    }
+    // A number wider than the transcript breaks where it must, and nothing scrolls sideways.
+    await answer(page, "0.(" + "3".repeat(300) + ")");
+    const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(widths[0] <= widths[1], `${width}: the page is ${widths[0]} pixels wide`);
+    assert.deepEqual(problems, []);
+    await close();
+  }
+});
+
+// The answer first, as on a calculator: what was typed, the three components, the chain set
+// large behind the program's words for it, the lowest terms, the folded explanation and the
+// choices, in that order and in sight together. The line that says the chain in text stays in
+// the transcript, for copying and for a screen reader, out of sight.
+test("the answer first: the components, the chain set large, the lowest terms, the choices", async () => {
+  const answers = [
+    { locale: "it-IT", number: "5.34(567)", label: "Frazione generatrice =",
+      said: "Frazione generatrice = (534567-534)/99900 = 534033/99900", reduced: "Ridotta ai minimi termini = 19779/3700" },
+    { locale: "en-GB", number: "7/12", label: "Decimal =",
+      said: "Decimal = 7/12 = 0.58(3)", reduced: "Simplest form = 7/12" },
+  ];
+  const windows = [
+    { name: "390x844", options: kPhone },
+    { name: "320x568", options: { viewport: { width: 320, height: 568 }, hasTouch: true, isMobile: true } },
+    { name: "1280x800", options: { viewport: { width: 1280, height: 800 } } },
+  ];
+  for (const w of windows) {
+    for (const c of answers) {
+      const { page, problems, close } = await openPage({ ...w.options, locale: c.locale });
+      // The second answer of the page, below the first.
+      await answer(page, "0.5");
+      await page.keyboard.press("Space");
+      await answer(page, c.number);
+      const seen = await page.evaluate((said) => {
+        const lines = [...document.querySelectorAll("#transcript .line")];
+        const echo = lines.findLast((line) => line.textContent.startsWith("numero ? ") || line.textContent.startsWith("Number? "));
+        const after = lines.slice(lines.indexOf(echo) + 1);
+        const line = (start) => after.find((node) => node.textContent.startsWith(start));
+        const results = document.querySelectorAll("#transcript .result");
+        const result = results[results.length - 1];
+        const box = (node) => {
+          if (!node) return null;
+          const rect = node.getBoundingClientRect();
+          return { top: rect.top, bottom: rect.bottom, shown: rect.height > 1 };
+        };
+        const summaries = document.querySelectorAll("#transcript details.explanation > summary");
+        const sayer = after.find((node) => node.textContent === said);
+        return {
+          order: [echo, line("Intero") ?? line("Integer part"), line("Periodo") ?? line("Recurring part"), result,
+                  after.find((node) => node.textContent.includes(" = ") && node !== sayer),
+                  summaries[summaries.length - 1], document.getElementById("another")].map(box),
+          label: result?.querySelector(".label")?.textContent,
+          said: sayer ? box(sayer).shown : null,
+          text: parseFloat(getComputedStyle(echo).fontSize),
+          math: result ? Math.min(...[...result.querySelectorAll("math")].map((math) => parseFloat(getComputedStyle(math).fontSize))) : 0,
+          menu: document.getElementById("menu").getBoundingClientRect().top,
+          height: window.innerHeight,
+        };
+      }, c.said);
+      const where = `${w.name}, ${c.number}`;
+      assert.ok(seen.order.every((box) => box && box.shown), `${where}: ${JSON.stringify(seen.order)}`);
+      for (let i = 1; i < seen.order.length; ++i) {
+        assert.ok(seen.order[i].top >= seen.order[i - 1].bottom - 0.5, `${where}: out of order at ${i}`);
+      }
+      assert.ok(seen.order[0].top >= 0 && seen.order[seen.order.length - 1].bottom <= seen.height, `${where}: not all in sight`);
+      assert.ok(seen.order[seen.order.length - 2].bottom <= seen.menu + 0.5, `${where}: under the choices`);
+      assert.equal(seen.label, c.label, where);
+      assert.equal(seen.said, false, `${where}: the chain's line in text is in sight, or gone`);
+      assert.ok(seen.math >= 1.5 * seen.text, `${where}: the chain is set at ${seen.math} pixels, the text at ${seen.text}`);
+      // Copied, the answer is the program's text, the chain's line in it.
+      assert.ok((await copyTranscript(page)).includes(`\n${c.said}\n${c.reduced}\n`), where);
+      assert.deepEqual(problems, []);
+      await close();
+    }
+  }
+});
+
 test("a screen reader hears a short summary of each answer, not the transcript", async () => {
   const { page, problems, close } = await openPage();
   assert.equal(await page.$$eval("[aria-live], [role=log]", (nodes) => nodes.map((n) => n.id).join()), "announce");
@@ -870,12 +1078,12 @@ test("a decimal handed over by the program is typeset with its period marked as 
   ];
   for (const { separator, mark, period, marked, bar, text } of marks) {
     const typeset = await page.evaluate(({ separator, mark, period }) => {
-      for (const old of document.querySelectorAll("#transcript .typeset")) old.remove();
+      for (const old of document.querySelectorAll("#transcript .result")) old.remove();
       Module.frazionePage.show("7/12 = ...");
       const formula = { numerator: "", subtrahend: "", denominator: "", integer: "", antiperiod: "", period: "" };
-      Module.frazionePage.showFormulas([{ ...formula, kind: "fraction", numerator: "7", denominator: "12" },
-                                        { ...formula, kind: "decimal", integer: "0", antiperiod: "58", period,
-                                          separator, mark }]);
+      Module.frazionePage.showFormulas({ inLine: false, linesBack: 0, label: "", chain: [
+        { ...formula, kind: "fraction", numerator: "7", denominator: "12" },
+        { ...formula, kind: "decimal", integer: "0", antiperiod: "58", period, separator, mark }] });
       const box = document.querySelector("#transcript .typeset");
       const line = box.querySelector(".period");
       return {
