@@ -10,6 +10,7 @@
 // step on a processor that has it, found once; others take eight.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__EMSCRIPTEN__)
 #define FRAZIONE_WIDE_SUBTRACTION 1
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -70,8 +71,25 @@ Word subtract_eight(Word a, Word b, int& borrow) {
 }
 
 #if defined(FRAZIONE_WIDE_SUBTRACTION)
+// Whether the processor has AVX2 and the system keeps its registers, asked the first time a long
+// subtraction needs it: the compiler's own check would ask as the program starts, and under a
+// hypervisor each question costs the start-up about a twentieth.
+bool ask_for_avx2() {
+  unsigned a = 0;
+  unsigned b = 0;
+  unsigned c = 0;
+  unsigned d = 0;
+  if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0) return false;
+  unsigned low = 0;
+  unsigned high = 0;
+  __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  // The system saves the SSE and AVX registers.
+  if ((low & 6) != 6) return false;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
+}
+
 bool has_avx2() {
-  static const bool kHas = __builtin_cpu_supports("avx2");
+  static const bool kHas = ask_for_avx2();
   return kHas;
 }
 
