@@ -97,7 +97,8 @@ bool huge_pages_on_advice() {
   std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
   std::string modes;
   std::getline(setting, modes);
-  return modes.find("[always]") != std::string::npos || modes.find("[madvise]") != std::string::npos;
+  return modes.find("[always]") != std::string::npos ||
+         modes.find("[madvise]") != std::string::npos;
 }
 
 // What a line held when it moved to a mapping is copied into huge pages: a page first written

@@ -79,7 +79,9 @@ bool ask_for_avx2() {
   unsigned b = 0;
   unsigned c = 0;
   unsigned d = 0;
-  if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0) return false;
+  if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0) {
+    return false;
+  }
   unsigned low = 0;
   unsigned high = 0;
   __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
@@ -122,17 +124,22 @@ __attribute__((target("avx2"))) std::size_t subtract_thirty_two_a_step(
     const __m256i raw = _mm256_sub_epi8(a, b);
     // Turned end to end, so that the last digit's bit is the lowest.
     const __m256i turned = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(raw, reversed), 0x4E);
-    const auto own = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(zero, turned)));
-    const auto passing = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(turned, zero)));
-    const std::uint64_t sum = (std::uint64_t{own} << 1) + passing + static_cast<std::uint64_t>(borrow);
+    const auto own =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(zero, turned)));
+    const auto passing =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(turned, zero)));
+    const std::uint64_t sum =
+        (std::uint64_t{own} << 1) + passing + static_cast<std::uint64_t>(borrow);
     const auto borrowed_in = static_cast<std::uint32_t>(sum ^ passing);
     borrow = static_cast<int>(sum >> 32);
     // Each digit's borrow as a byte of all ones, -1, in the text's order.
-    const __m256i spread = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(borrowed_in)), mask_byte);
+    const __m256i spread =
+        _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(borrowed_in)), mask_byte);
     const __m256i minus_one = _mm256_cmpeq_epi8(_mm256_and_si256(spread, mask_bit), mask_bit);
     const __m256i digit = _mm256_add_epi8(raw, minus_one);
     const __m256i below = _mm256_cmpgt_epi8(zero, digit);
-    const __m256i text = _mm256_add_epi8(_mm256_add_epi8(digit, _mm256_and_si256(below, ten)), digit_zero);
+    const __m256i text =
+        _mm256_add_epi8(_mm256_add_epi8(digit, _mm256_and_si256(below, ten)), digit_zero);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (i - begin)), text);
   }
   return i;
@@ -149,7 +156,9 @@ int subtract_range(std::string_view larger, std::string_view smaller, std::size_
   const std::size_t offset = larger.size() - smaller.size();
   std::size_t i = end;
 #if defined(FRAZIONE_WIDE_SUBTRACTION)
-  if (has_avx2()) i = subtract_thirty_two_a_step(larger.data(), smaller.data(), offset, begin, i, borrow, out);
+  if (has_avx2()) {
+    i = subtract_thirty_two_a_step(larger.data(), smaller.data(), offset, begin, i, borrow, out);
+  }
 #endif
   while (i >= begin + 8 && i >= offset + 8) {
     i -= 8;
