@@ -151,7 +151,7 @@ compare_case() {
 read -r a7 a7c a7t a7rc a7rt < <(compare_case long-10000000 21)
 read -r b bc bt brc brt < <(compare_case batch-200000 21)
 read -r v vc vt vrc vrt < <(compare_case varied-200000 21)
-read -r a6 _ _ _ _ < <(compare_case long-1000000 21)
+read -r a6 a6c a6t a6rc a6rt < <(compare_case long-1000000 21)
 read -r c6 c6c c6t c6rc c6rt < <(compare_case reciprocal-1000193 21)
 read -r c7 c7c c7t c7rc c7rt < <(compare_case reciprocal-10000103 21)
 read -r s sc st src srt < <(compare "\"$program\" < empty.in > run.out" "cat /dev/null > run.out" \
@@ -165,11 +165,12 @@ input_bytes=$(stat -c %s long-10000000.in)
 row() { printf '%-40s %9s %9s %9s %7s %7s %7s\n' "$@"; }
 echo
 row "case" "program" "cat" "true" "/cat" "/true" "goal"
-row "(a) 10^7 + 10^7 digits, 20 MB in" "$a7 ms" "$a7c ms" "$a7t ms" "$a7rc" "$a7rt" "<= 1.3"
+row "(a) 10^7 + 10^7 digits, 20 MB in" "$a7 ms" "$a7c ms" "$a7t ms" "$a7rc" "$a7rt" "<= 1.2"
+row "(a) 10^6 + 10^6 digits, 2 MB in" "$a6 ms" "$a6c ms" "$a6t ms" "$a6rc" "$a6rt" ""
 row "(b) 200,000 numbers 12.3(45)" "$b ms" "$bc ms" "$bt ms" "$brc" "$brt" ""
 row "(b) 200,000 varied numbers" "$v ms" "$vc ms" "$vt ms" "$vrc" "$vrt" "<= 1.3"
 row "(c) 1/1000193, 1 million digits twice" "$c6 ms" "$c6c ms" "$c6t ms" "$c6rc" "$c6rt" "<= 4"
 row "(c) 1/10000103, 10 million digits twice" "$c7 ms" "$c7c ms" "$c7t ms" "$c7rc" "$c7rt" "<= 4"
 row "start-up, an empty input" "$s ms" "$sc ms" "$st ms" "$src" "$srt" "<= 1.25"
-row "(a) growth from 10^6 to 10^7 digits" "$a6 ms" "" "" "$(ratio "$a7" "$a6")" "" "<= 11"
+row "(a) growth from 10^6 to 10^7 digits" "" "" "" "$(ratio "$a7" "$a6")" "" "<= 11"
 row "(a) peak memory per input byte" "$((peak_kib / 1024)) MiB" "" "" "$(ratio "$((peak_kib * 1024))" "$input_bytes")" "" "<= 1.3"

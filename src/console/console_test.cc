@@ -86,8 +86,8 @@ TEST(ReadLine, CarriageReturnsOnTheEdgesOfTheLongLinePath) {
   }
 }
 
-// The same edges at the console's own sizes: the switch at its input buffer's size, and the move
-// of the line from the heap to a mapping of its own at 2 MiB.
+// The same edges at the console's own sizes: the switch at its input buffer's size, where the
+// line also moves from the heap to a mapping of its own, and the mapping's growth at 2 MiB.
 TEST(ReadLine, LineEndsOnTheEdgesAtTheRealSizes) {
   const std::size_t kSwitch = ConsoleSizes{}.input;
   const std::size_t kMove = std::size_t{2} << 20;

@@ -1,7 +1,7 @@
 // On Linux a long line lives in a mapping of its own, aligned to 2 MiB and advised for huge
-// pages, so that filling it takes a page fault every 2 MiB rather than every 4 KiB; it grows by
-// mremap, which moves its pages to a new aligned place without copying them. A short line stays
-// in memory from malloc.
+// pages before any byte of it is written, so that filling it takes a page fault every 2 MiB
+// rather than every 4 KiB; it grows by mremap, which moves its pages to a new aligned place
+// without copying them. A short line stays in memory from malloc.
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -15,6 +15,11 @@
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// From a mebibyte on, the size in which a long line is read into itself, a block is a mapping:
+// such a line goes to huge pages with its first long read, not through a mebibyte of small pages,
+// a fault each, that would then be copied.
+constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
 
 std::size_t round_up(std::size_t size) { return (size + kHugePage - 1) / kHugePage * kHugePage; }
 
@@ -45,7 +50,7 @@ GrowingBlock::~GrowingBlock() {
 void GrowingBlock::reserve(std::size_t size, std::size_t used) {
   if (size <= capacity_) return;
   const std::size_t wanted = std::max({size, 2 * capacity_, std::size_t{256}});
-  if (wanted < kHugePage) {
+  if (wanted < kMappedFrom) {
     void* grown = std::realloc(data_, wanted);
     if (grown == nullptr) throw std::bad_alloc();
     data_ = static_cast<char*>(grown);
@@ -61,18 +66,20 @@ void GrowingBlock::reserve(std::size_t size, std::size_t used) {
       munmap(aligned, capacity);
       throw std::bad_alloc();
     }
+    madvise(aligned, capacity, MADV_HUGEPAGE);
   } else {
-    // From malloc to a mapping: what is held is under 2 MiB, a short copy.
     if (mmap(aligned, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
              0) == MAP_FAILED) {
       munmap(aligned, capacity);
       throw std::bad_alloc();
     }
+    // Advised before the copy: a page first written without the advice stays a small one.
+    madvise(aligned, capacity, MADV_HUGEPAGE);
+    // From malloc to a mapping: what is held is under a mebibyte, a short copy.
     if (used > 0) std::memcpy(aligned, data_, used);
     std::free(data_);
     mapped_ = true;
   }
-  madvise(aligned, capacity, MADV_HUGEPAGE);
   data_ = aligned;
   capacity_ = capacity;
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,7 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 char byte_at(std::size_t i) { return static_cast<char>(i * 131 + i / 4096); }
 
 // Each step makes room for `size` bytes keeping the first `used`, which hold byte_at. Growth from
-// nothing, within the heap, across the move to a mapping at 2 MiB, and from mapping to mapping.
+// nothing, within the heap, across the move to a mapping at 1 MiB, and from mapping to mapping.
 struct Growth {
   const char* name;
   std::vector<std::size_t> sizes;
@@ -25,8 +28,9 @@ struct Growth {
 const Growth kGrowths[] = {
     {"from nothing", {1}, 0},
     {"within the heap", {100, 256, 257, 5000, 70000}, 8},
-    {"to just below the move", {1000, 2 * kMiB - 1}, 8},
-    {"across the move, exactly", {2 * kMiB - 1, 2 * kMiB}, 8},
+    {"to just below the move", {1000, kMiB - 1}, 8},
+    {"across the move, exactly", {kMiB / 2, kMiB}, 8},
+    {"across the move and a huge page", {kMiB - 1, 2 * kMiB + 1}, 8},
     {"across the move, far", {4096, 9 * kMiB}, 8},
     {"mapping to mapping", {3 * kMiB, 3 * kMiB + 1, 17 * kMiB}, 8},
     {"keeping part of it", {1000, 3 * kMiB, 20 * kMiB}, 5},
@@ -67,5 +71,47 @@ TEST(GrowingBlock, GrowsAtLeastTwiceOver) {
   }
   EXPECT_LE(moves, 20u);
 }
+
+#ifdef __linux__
+// The kilobytes of transparent huge pages in the mapping of this process that holds `address`,
+// from /proc/self/smaps; -1 when it is not found.
+long huge_page_kib_at(const void* address) {
+  std::ifstream smaps("/proc/self/smaps");
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    std::istringstream head(line);
+    if (head >> std::hex >> start >> dash >> end && dash == '-') {
+      inside = start <= at && at < end;
+    } else if (inside && line.rfind("AnonHugePages:", 0) == 0) {
+      return std::stol(line.substr(14));
+    }
+  }
+  return -1;
+}
+
+bool huge_pages_on_advice() {
+  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string modes;
+  std::getline(setting, modes);
+  return modes.find("[always]") != std::string::npos ||
+         modes.find("[madvise]") != std::string::npos;
+}
+
+// What a line held when it moved to a mapping is copied into huge pages: a page first written
+// before the mapping was advised would stay a small one, and so would the rest of its 2 MiB.
+TEST(GrowingBlock, TheMoveToAMappingCopiesIntoHugePages) {
+  if (!huge_pages_on_advice()) GTEST_SKIP() << "this system gives no huge pages on advice";
+  GrowingBlock block;
+  block.reserve(100000, 0);
+  std::memset(block.data(), '7', 100000);
+  block.reserve(3 * kMiB, 100000);
+  EXPECT_EQ(block.data()[99999], '7');
+  EXPECT_GE(huge_page_kib_at(block.data()), 2048);
+}
+#endif
 
 }  // namespace

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+// Where the compiler can build code for AVX2 beside the rest, a long subtraction takes 32 digits a
+// step on a processor that has it, found once; others take eight.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__EMSCRIPTEN__)
+#define FRAZIONE_WIDE_SUBTRACTION 1
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Numbers of millions of digits are subtracted eight digits at a time, as the eight bytes of one
@@ -62,6 +70,82 @@ Word subtract_eight(Word a, Word b, int& borrow) {
   return raw - borrowed * 246;
 }
 
+#if defined(FRAZIONE_WIDE_SUBTRACTION)
+// Whether the processor has AVX2 and the system keeps its registers, asked the first time a long
+// subtraction needs it: the compiler's own check would ask as the program starts, and under a
+// hypervisor each question costs the start-up about a twentieth.
+bool ask_for_avx2() {
+  unsigned a = 0;
+  unsigned b = 0;
+  unsigned c = 0;
+  unsigned d = 0;
+  if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0) {
+    return false;
+  }
+  unsigned low = 0;
+  unsigned high = 0;
+  __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  // The system saves the SSE and AVX registers.
+  if ((low & 6) != 6) return false;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
+}
+
+bool has_avx2() {
+  static const bool kHas = ask_for_avx2();
+  return kHas;
+}
+
+// The digits of `larger` - `smaller` from `i` down, 32 a step while 32 more stand above both
+// `begin` and `offset`, where `smaller` starts under `larger`, as `subtract_range` takes them
+// eight a step: with `borrow` coming in and going out, written to `out`, which holds the digits
+// from `begin` on. Gives where it stopped. A digit borrows by itself where it is less than the one
+// under it, and passes on a borrow that comes in where the two are the same: with those two
+// masks of 32 bits, the last digit's in the lowest bit, the borrows into every digit come out of
+// one addition, as carries run through a binary number.
+__attribute__((target("avx2"))) std::size_t subtract_thirty_two_a_step(
+    const char* larger, const char* smaller, std::size_t offset, std::size_t begin, std::size_t i,
+    int& borrow, char* out) {
+  const std::size_t low = std::max(begin, offset);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i reversed = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0,
+                                            15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  // The byte of the borrow mask that each digit's bit is in, and that bit: the first digit's is
+  // the highest.
+  const __m256i mask_byte = _mm256_setr_epi8(3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2,
+                                             1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i mask_bit = _mm256_set1_epi64x(0x0102040810204080);
+  const __m256i ten = _mm256_set1_epi8(10);
+  const __m256i digit_zero = _mm256_set1_epi8('0');
+  while (i >= low + 32) {
+    i -= 32;
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(larger + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(smaller + (i - offset)));
+    // -9 to 9 for each digit, before any borrow: the '0's of the text cancel.
+    const __m256i raw = _mm256_sub_epi8(a, b);
+    // Turned end to end, so that the last digit's bit is the lowest.
+    const __m256i turned = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(raw, reversed), 0x4E);
+    const auto own =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(zero, turned)));
+    const auto passing =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(turned, zero)));
+    const std::uint64_t sum =
+        (std::uint64_t{own} << 1) + passing + static_cast<std::uint64_t>(borrow);
+    const auto borrowed_in = static_cast<std::uint32_t>(sum ^ passing);
+    borrow = static_cast<int>(sum >> 32);
+    // Each digit's borrow as a byte of all ones, -1, in the text's order.
+    const __m256i spread =
+        _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(borrowed_in)), mask_byte);
+    const __m256i minus_one = _mm256_cmpeq_epi8(_mm256_and_si256(spread, mask_bit), mask_bit);
+    const __m256i digit = _mm256_add_epi8(raw, minus_one);
+    const __m256i below = _mm256_cmpgt_epi8(zero, digit);
+    const __m256i text =
+        _mm256_add_epi8(_mm256_add_epi8(digit, _mm256_and_si256(below, ten)), digit_zero);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (i - begin)), text);
+  }
+  return i;
+}
+#endif
+
 // Digits `begin` to `end` of `larger` - `smaller`, magnitudes with `larger` >= `smaller` and
 // `smaller` aligned with the right end of `larger`, with `borrow` coming in from the right of
 // `end`: written to `out`, and the borrow going out on the left of `begin` returned. Where
@@ -71,6 +155,11 @@ int subtract_range(std::string_view larger, std::string_view smaller, std::size_
                    std::size_t end, int borrow, char* out) {
   const std::size_t offset = larger.size() - smaller.size();
   std::size_t i = end;
+#if defined(FRAZIONE_WIDE_SUBTRACTION)
+  if (has_avx2()) {
+    i = subtract_thirty_two_a_step(larger.data(), smaller.data(), offset, begin, i, borrow, out);
+  }
+#endif
   while (i >= begin + 8 && i >= offset + 8) {
     i -= 8;
     store_digits(out + (i - begin), subtract_eight(digits_in_order(&larger[i]),

@@ -111,6 +111,17 @@ TEST(Difference, OfAMillionDigitsBorrowsAllTheWay) {
   EXPECT_EQ(difference_of({true, power}, {true, "1"}), "-" + std::string(1000000, '9'));
 }
 
+// A borrow runs through digits that are the same in both, which pass it on, across steps of 32
+// digits and their edges: 5 followed by n threes and a 0, less n threes and a 1, is 5 * 10^(n+1)
+// - 1, a 4 and n + 1 nines.
+TEST(Difference, ABorrowPassesThroughEqualDigits) {
+  for (std::size_t n : {30, 31, 32, 33, 63, 64, 65, 100}) {
+    const std::string whole = "5" + std::string(n, '3') + "0";
+    const std::string head = std::string(n, '3') + "1";
+    EXPECT_EQ(difference_of({false, whole}, {false, head}), "4" + std::string(n + 1, '9')) << n;
+  }
+}
+
 // Long results cross the edges of the pieces they go out in: borrows that run across an edge,
 // and leading zeros that fill whole pieces.
 TEST(Difference, AcrossThePiecesOfALongResult) {
@@ -157,11 +168,14 @@ TEST(Difference, AgreesWithArithmeticModuloAPrime) {
     state = state * 6364136223846793005u + 1442695040888963407u;
     return (state >> 33) % n;
   };
-  for (int round = 0; round < 20100; ++round) {
+  for (int round = 0; round < 30100; ++round) {
     const bool negative = random(3) == 0;
     std::string digits;
-    // Short numbers, then a hundred that span several of the 64 KiB pieces a result goes out in.
-    const std::uint64_t length = round < 20000 ? random(40) : 65536 * random(4) + random(64);
+    // Short numbers, then some of a few 32-digit steps, then a hundred that span several of the
+    // 64 KiB pieces a result goes out in.
+    const std::uint64_t length = round < 20000   ? random(40)
+                                 : round < 30000 ? random(160)
+                                                 : 65536 * random(4) + random(64);
     for (std::uint64_t k = length; k > 0; --k) {
       // Runs of nines and zeros make long borrows.
       const std::uint64_t kind = random(4);
