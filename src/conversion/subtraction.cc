@@ -7,8 +7,10 @@
 #include <vector>
 
 // Where the compiler can build code for AVX2 beside the rest, a long subtraction takes 32 digits a
-// step on a processor that has it, found once; others take eight.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__EMSCRIPTEN__)
+// step on a processor that has it, found once; others take eight. Not on Windows, where GCC keeps
+// the stack aligned to 16 bytes only and may spill a 32-byte register with an aligned store.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__EMSCRIPTEN__) && \
+    !defined(_WIN32)
 #define FRAZIONE_WIDE_SUBTRACTION 1
 #include <cpuid.h>
 #include <immintrin.h>
