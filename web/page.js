@@ -804,6 +804,37 @@ function typeset(chain) {
   return box;
 }
 
+// The page's examples answered once, unseen, while the program waits for the first number: each
+// a cycle of the dialogue, one in each moment when the browser has nothing else to do, from a
+// tenth of a second after the prompt shows until the student begins to type. WebAssembly
+// compiles each function at its first call, and the first answer would otherwise compile the
+// few hundred that the prompt has not called, a third of its time on a slow phone. The program
+// sets them in elements of the page's own that are never shown, and writes their text nowhere.
+const whenIdle = window.requestIdleCallback ?? ((use) => setTimeout(use, 50));
+function rehearse(lines) {
+  whenIdle(() => {
+    if (lines.length === 0 || !page.submit || page.field.value !== "") return;
+    const unseen = document.createElement("div");
+    const line = document.createElement("div");
+    line.text = "";
+    unseen.append(line);
+    Module.frazionePage = Object.assign(Object.create(page), {
+      line, lines: unseen, unfitted: [],
+      endExplanation() { this.renderLine(); },
+    });
+    const size = lengthBytesUTF8(lines[0]);
+    const at = Module._malloc(size + 1);
+    try {
+      stringToUTF8(lines[0], at, size + 1);
+      Module._frazione_rehearse(at, size);
+    } finally {
+      Module._free(at);
+      Module.frazionePage = page;
+    }
+    rehearse(lines.slice(1));
+  });
+}
+
 var Module = {
   frazionePage: page,
   arguments: [...kDialogueArguments],
@@ -827,6 +858,8 @@ var Module = {
     document.getElementById("loading").hidden = true;
     page.newLine();
   }],
+  // Once the program first waits, for the first line or a key.
+  postRun: [() => setTimeout(() => rehearse(["example-mixed", "example-fraction", "example-expression"].map((name) => pageTexts[name])), 100)],
   print: (text) => console.log(text),
   // The program's one line on standard error, when it cannot go on (memory ran out), shows in
   // the transcript, as at a terminal.
