@@ -838,20 +838,22 @@ function rehearse(lines) {
 var Module = {
   frazionePage: page,
   arguments: [...kDialogueArguments],
-  // The WebAssembly is in this page, as base64 in Emscripten's script (its wasmBinaryFile, a
-  // data: URL): decoded here rather than fetched, as that script would, which has the browser
-  // take in an 850 KB URL and load it first. The prompt shows about 15 ms sooner.
+  // The WebAssembly is in this page, deflated, in base64 (web/pack_module.mjs takes it out of
+  // Emscripten's script, where it was nine tenths of the page, and puts it in #program at a
+  // third of that size): it is inflated as it is compiled.
   instantiateWasm(imports, receive) {
-    const base64 = wasmBinaryFile.slice(wasmBinaryFile.indexOf(",") + 1);
-    let bytes;
+    const base64 = document.getElementById("program").textContent;
+    let deflated;
     if (Uint8Array.fromBase64) {
-      bytes = Uint8Array.fromBase64(base64);
+      deflated = Uint8Array.fromBase64(base64);
     } else {
       const text = atob(base64);
-      bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      deflated = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) deflated[i] = text.charCodeAt(i);
     }
-    WebAssembly.instantiate(bytes, imports).then(({instance}) => receive(instance));
+    const inflated = new Blob([deflated]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    WebAssembly.instantiateStreaming(new Response(inflated, {headers: {"Content-Type": "application/wasm"}}), imports)
+      .then(({instance}) => receive(instance));
     return {};
   },
   preRun: [() => {
