@@ -804,30 +804,39 @@ function typeset(chain) {
   return box;
 }
 
-// The page's examples answered once, unseen, while the program waits for the first number: each
-// a cycle of the dialogue, one in each moment when the browser has nothing else to do, from a
-// tenth of a second after the prompt shows until the student begins to type. WebAssembly
-// compiles each function at its first call, and the first answer would otherwise compile the
-// few hundred that the prompt has not called, a third of its time on a slow phone. The program
-// sets them in elements of the page's own that are never shown, and writes their text nowhere.
+// The page's examples answered once, unseen, while the program waits for the first number, and a
+// number longer than machine words, whose arithmetic is the big integers': each a cycle of the
+// dialogue, one in each moment when the browser has nothing else to do, from a quarter of a
+// second after the prompt shows (sooner than anyone has read it) until the student begins to type. WebAssembly compiles each function at
+// its first call, and the browser lays out the first formulas and explanation with fonts and
+// rules it has not used yet: the first answer would otherwise do both, more than half of its
+// time on a slow phone. The program sets each in a box of the page's own, laid out as the
+// transcript is but never painted, and gone before the moment ends; its text goes nowhere.
 const whenIdle = window.requestIdleCallback ?? ((use) => setTimeout(use, 50));
 function rehearse(lines) {
   whenIdle(() => {
     if (lines.length === 0 || !page.submit || page.field.value !== "") return;
     const unseen = document.createElement("div");
+    unseen.className = "transcript";
+    unseen.setAttribute("aria-hidden", "true");
+    unseen.style.cssText = "position: fixed; top: 0; left: 0; width: 100%; visibility: hidden; contain: strict";
     const line = document.createElement("div");
     line.text = "";
     unseen.append(line);
-    Module.frazionePage = Object.assign(Object.create(page), {
+    const sink = Object.assign(Object.create(page), {
       line, lines: unseen, unfitted: [],
       endExplanation() { this.renderLine(); },
     });
+    Module.frazionePage = sink;
     const size = lengthBytesUTF8(lines[0]);
     const at = Module._malloc(size + 1);
+    transcript.after(unseen);
     try {
       stringToUTF8(lines[0], at, size + 1);
       Module._frazione_rehearse(at, size);
+      sink.fitFormulas();
     } finally {
+      unseen.remove();
       Module._free(at);
       Module.frazionePage = page;
     }
@@ -861,7 +870,10 @@ var Module = {
     page.newLine();
   }],
   // Once the program first waits, for the first line or a key.
-  postRun: [() => setTimeout(() => rehearse(["example-mixed", "example-fraction", "example-expression"].map((name) => pageTexts[name])), 100)],
+  postRun: [() => setTimeout(() => rehearse([
+    ...["example-mixed", "example-fraction", "example-expression"].map((name) => pageTexts[name]),
+    `0${pageTexts.separator}(${"1234567890".repeat(3)})`,
+  ]), 250)],
   print: (text) => console.log(text),
   // The program's one line on standard error, when it cannot go on (memory ran out), shows in
   // the transcript, as at a terminal.

@@ -335,7 +335,8 @@ test("the examples rehearsed while the first prompt waits change nothing the pag
   const session = async (initScript) => {
     const { page, problems, close } = await openPage({}, initScript);
     const opened = await page.$eval("body", (body) => body.innerHTML);
-    await page.waitForFunction(() => window.idleMomentsUsed === undefined || window.idleMomentsUsed >= 4);
+    await page.waitForFunction(() => window.idleMoments === undefined ||
+      window.idleMoments.asked >= 5 && window.idleMoments.used === window.idleMoments.asked);
     assert.equal(await page.$eval("body", (body) => body.innerHTML), opened);
     for (const number of numbers) {
       await answer(page, number);
@@ -347,14 +348,17 @@ test("the examples rehearsed while the first prompt waits change nothing the pag
     await close();
     return shown;
   };
-  // Each idle moment the page's script asks for, counted once it is over; or none given at all.
+  // The idle moments the page's script asks for, and those it has used; or none given at all.
   const rehearsed = await session(() => {
     const ask = window.requestIdleCallback;
-    window.idleMomentsUsed = 0;
-    window.requestIdleCallback = (use) => ask((deadline) => {
-      use(deadline);
-      ++window.idleMomentsUsed;
-    });
+    window.idleMoments = { asked: 0, used: 0 };
+    window.requestIdleCallback = (use) => {
+      ++window.idleMoments.asked;
+      return ask((deadline) => {
+        use(deadline);
+        ++window.idleMoments.used;
+      });
+    };
   });
   const unrehearsed = await session(() => { window.requestIdleCallback = () => 0; });
   assert.match(rehearsed, /Frazione generatrice = \(534567-534\)\/99900 = 534033\/99900/);
