@@ -807,11 +807,12 @@ function typeset(chain) {
 // The page's examples answered once, unseen, while the program waits for the first number, and a
 // number longer than machine words, whose arithmetic is the big integers': each a cycle of the
 // dialogue, one in each moment when the browser has nothing else to do, from a quarter of a
-// second after the prompt shows (sooner than anyone has read it) until the student begins to type. WebAssembly compiles each function at
-// its first call, and the browser lays out the first formulas and explanation with fonts and
-// rules it has not used yet: the first answer would otherwise do both, more than half of its
-// time on a slow phone. The program sets each in a box of the page's own, laid out as the
-// transcript is but never painted, and gone before the moment ends; its text goes nowhere.
+// second after the prompt shows (sooner than anyone has read it) until the student begins to
+// type. WebAssembly compiles each function at its first call, and the browser lays out the first
+// formulas and explanation with fonts and rules it has not used yet: the first answer would
+// otherwise do both, more than half of its time on a slow phone. The program sets each in a box
+// of the page's own, laid out as the transcript is but never painted, and gone before the moment
+// ends; its text goes nowhere.
 const whenIdle = window.requestIdleCallback ?? ((use) => setTimeout(use, 50));
 function rehearse(lines) {
   whenIdle(() => {

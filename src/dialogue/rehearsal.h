@@ -1,7 +1,8 @@
 // Answers given unseen ahead of the first number, where the program runs in a page: WebAssembly
 // compiles each function the first time it is called, and an answer calls a few hundred that
-// the prompt has not, which on a slow phone is a third of the first answer's time. The page
-// has the program answer its examples while it waits for the first line, with nothing shown.
+// the prompt has not, which on a slow phone is a third of the first answer's time. While the
+// dialogue waits for the first line, the page has the program run a cycle of it on each of a
+// few lines of its own (its examples, a long number), with nothing shown.
 #ifndef FRAZIONE_DIALOGUE_REHEARSAL_H_
 #define FRAZIONE_DIALOGUE_REHEARSAL_H_
 
