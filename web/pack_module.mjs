@@ -8,7 +8,8 @@ import { readFileSync, writeFileSync } from "node:fs";
 
 const file = process.argv[2];
 const html = readFileSync(file, "utf8");
-const inScript = /wasmBinaryFile="data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
+// Minified (a release build) or not (a debug build).
+const inScript = /wasmBinaryFile ?= ?"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
 const found = html.match(inScript);
 const element = '<script type="application/octet-stream" id="program"></script>';
 if (!found || !html.includes(element)) {
