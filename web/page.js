@@ -811,8 +811,8 @@ function typeset(chain) {
 // type. WebAssembly compiles each function at its first call, and the browser lays out the first
 // formulas and explanation with fonts and rules it has not used yet: the first answer would
 // otherwise do both, more than half of its time on a slow phone. The program sets each in a box
-// of the page's own, laid out as the transcript is but never painted, and gone before the moment
-// ends; its text goes nowhere.
+// of the page's own, which is then laid out as the transcript is, in the next moment, but never
+// painted, and gone before that moment ends; its text goes nowhere.
 const whenIdle = window.requestIdleCallback ?? ((use) => setTimeout(use, 50));
 function rehearse(lines) {
   whenIdle(() => {
@@ -831,17 +831,26 @@ function rehearse(lines) {
     Module.frazionePage = sink;
     const size = lengthBytesUTF8(lines[0]);
     const at = Module._malloc(size + 1);
-    transcript.after(unseen);
     try {
       stringToUTF8(lines[0], at, size + 1);
       Module._frazione_rehearse(at, size);
-      sink.fitFormulas();
     } finally {
-      unseen.remove();
       Module._free(at);
       Module.frazionePage = page;
     }
-    rehearse(lines.slice(1));
+    // Laid out in a moment of its own: the first layout of formulas is as long as the program's
+    // part.
+    whenIdle(() => {
+      if (page.submit && page.field.value === "") {
+        transcript.after(unseen);
+        try {
+          sink.fitFormulas();
+        } finally {
+          unseen.remove();
+        }
+      }
+      rehearse(lines.slice(1));
+    });
   });
 }
 

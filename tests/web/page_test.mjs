@@ -336,7 +336,7 @@ test("the examples rehearsed while the first prompt waits change nothing the pag
     const { page, problems, close } = await openPage({}, initScript);
     const opened = await page.$eval("body", (body) => body.innerHTML);
     await page.waitForFunction(() => window.idleMoments === undefined ||
-      window.idleMoments.asked >= 5 && window.idleMoments.used === window.idleMoments.asked);
+      window.idleMoments.asked >= 9 && window.idleMoments.used === window.idleMoments.asked);
     assert.equal(await page.$eval("body", (body) => body.innerHTML), opened);
     for (const number of numbers) {
       await answer(page, number);
