@@ -884,6 +884,13 @@ var Module = {
     ...["example-mixed", "example-fraction", "example-expression"].map((name) => pageTexts[name]),
     `0${pageTexts.separator}(${"1234567890".repeat(3)})`,
   ]), 250)],
+  // Emscripten's callMain ends the program once main returns to it, as main does when it first
+  // waits, with the dialogue asleep: nothing ends then, and the exception that ending throws,
+  // the first of the page's life, costs the opening a millisecond. A program that ends while it
+  // runs ends as Emscripten ends it.
+  quit: (status, thrown) => {
+    if (!Asyncify.currData) throw thrown;
+  },
   print: (text) => console.log(text),
   // The program's one line on standard error, when it cannot go on (memory ran out), shows in
   // the transcript, as at a terminal.
