@@ -10,10 +10,12 @@
 //
 // The opening is timed from the request to the prompt's field, the page's and an empty page's
 // (one field, nothing else) in turns in the same rounds; the ratio is the median of the rounds'
-// ratios. Each answer's round opens a fresh page, types the number 0.(6...6) in the field outside
-// the clock and times from the Enter to the first paint after the menu shows. The floor, timed the
-// same way in the same rounds, is the same page given a one-digit number: what every answer costs
-// whatever its length (the key's way through the browser, the program's start, a paint). The
+// ratios. Each answer's round opens a fresh page, waits half a second as a student reads it (less
+// than typing any number takes; the page rehearses its examples meanwhile, as it would for the
+// student), types the number 0.(6...6) in the field outside the clock and times from the Enter
+// to the first paint after the menu shows. The floor, timed the same way in the same rounds, is
+// the same page given a one-digit number: what every answer costs whatever its length (the key's
+// way through the browser, the program's start, a paint). The
 // short number's rounds run with the CPU slowed six times (Chromium's own throttling), about a
 // low-end phone's.
 import { createRequire } from "node:module";
@@ -69,6 +71,9 @@ console.log(`opening, to the prompt's field: ${median(loads).toFixed(1)} ms; emp
             `${median(emptyLoads).toFixed(1)} ms; ratio ${median(loadRatios).toFixed(2)} ` +
             `(medians of ${openingRounds} interleaved rounds)`);
 
+// Milliseconds from the prompt to the number typed, at the least.
+const kReading = 500;
+
 // Seconds from Enter to the painted answer of 0.(digits sixes), checked whole.
 // `slowdown` slows the CPU that many times from the Enter on.
 async function timeAnswer(digits, slowdown = 1) {
@@ -76,6 +81,7 @@ async function timeAnswer(digits, slowdown = 1) {
   if (plain) await page.addInitScript(() => { window.frazioneArguments = []; });
   await page.goto(url);
   await page.waitForSelector("#number");
+  await page.waitForTimeout(kReading);
   await page.fill("#number", `0.(${"6".repeat(digits)})`);
   if (slowdown !== 1) {
     const session = await page.context().newCDPSession(page);

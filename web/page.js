@@ -869,29 +869,93 @@ function typeset(chain) {
   return box;
 }
 
+// The page's examples answered once, unseen, while the program waits for the first number, and a
+// number longer than machine words, whose arithmetic is the big integers': each a cycle of the
+// dialogue, one in each moment when the browser has nothing else to do, from a quarter of a
+// second after the prompt shows (sooner than anyone has read it) until the student begins to
+// type. WebAssembly compiles each function at its first call, and the browser lays out the first
+// formulas and explanation with fonts and rules it has not used yet: the first answer would
+// otherwise do both, more than half of its time on a slow phone. The program sets each in a box
+// of the page's own, which is then laid out as the transcript is, in the next moment, but never
+// painted, and gone before that moment ends; its text goes nowhere.
+const whenIdle = window.requestIdleCallback ?? ((use) => setTimeout(use, 50));
+function rehearse(lines) {
+  whenIdle(() => {
+    if (lines.length === 0 || !page.submit || page.field.value !== "") return;
+    const unseen = document.createElement("div");
+    unseen.className = "transcript";
+    unseen.setAttribute("aria-hidden", "true");
+    unseen.style.cssText = "position: fixed; top: 0; left: 0; width: 100%; visibility: hidden; contain: strict";
+    const line = document.createElement("div");
+    line.text = "";
+    unseen.append(line);
+    const sink = Object.assign(Object.create(page), {
+      line, lines: unseen, unfitted: [],
+      endExplanation() { this.renderLine(); },
+    });
+    Module.frazionePage = sink;
+    const size = lengthBytesUTF8(lines[0]);
+    const at = Module._malloc(size + 1);
+    try {
+      stringToUTF8(lines[0], at, size + 1);
+      Module._frazione_rehearse(at, size);
+    } finally {
+      Module._free(at);
+      Module.frazionePage = page;
+    }
+    // Laid out in a moment of its own: the first layout of formulas is as long as the program's
+    // part.
+    whenIdle(() => {
+      if (page.submit && page.field.value === "") {
+        transcript.after(unseen);
+        try {
+          sink.fitFormulas();
+        } finally {
+          unseen.remove();
+        }
+      }
+      rehearse(lines.slice(1));
+    });
+  });
+}
+
 var Module = {
   frazionePage: page,
   arguments: [...kDialogueArguments],
-  // The WebAssembly is in this page, as base64 in Emscripten's script (its wasmBinaryFile, a
-  // data: URL): decoded here rather than fetched, as that script would, which has the browser
-  // take in an 850 KB URL and load it first. The prompt shows about 15 ms sooner.
+  // The WebAssembly is in this page, deflated, in base64 (web/pack_module.mjs takes it out of
+  // Emscripten's script, where it was nine tenths of the page, and puts it in #program at a
+  // third of that size): it is inflated as it is compiled.
   instantiateWasm(imports, receive) {
-    const base64 = wasmBinaryFile.slice(wasmBinaryFile.indexOf(",") + 1);
-    let bytes;
+    const base64 = document.getElementById("program").textContent;
+    let deflated;
     if (Uint8Array.fromBase64) {
-      bytes = Uint8Array.fromBase64(base64);
+      deflated = Uint8Array.fromBase64(base64);
     } else {
       const text = atob(base64);
-      bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      deflated = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) deflated[i] = text.charCodeAt(i);
     }
-    WebAssembly.instantiate(bytes, imports).then(({instance}) => receive(instance));
+    const inflated = new Blob([deflated]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    WebAssembly.instantiateStreaming(new Response(inflated, {headers: {"Content-Type": "application/wasm"}}), imports)
+      .then(({instance}) => receive(instance));
     return {};
   },
   preRun: [() => {
     document.getElementById("loading").hidden = true;
     page.newLine();
   }],
+  // Once the program first waits, for the first line or a key.
+  postRun: [() => setTimeout(() => rehearse([
+    ...["example-mixed", "example-fraction", "example-expression"].map((name) => pageTexts[name]),
+    `0${pageTexts.separator}(${"1234567890".repeat(3)})`,
+  ]), 250)],
+  // Emscripten's callMain ends the program once main returns to it, as main does when it first
+  // waits, with the dialogue asleep: nothing ends then, and the exception that ending throws,
+  // the first of the page's life, costs the opening a millisecond. A program that ends while it
+  // runs ends as Emscripten ends it.
+  quit: (status, thrown) => {
+    if (!Asyncify.currData) throw thrown;
+  },
   print: (text) => console.log(text),
   // The program's one line on standard error, when it cannot go on (memory ran out), shows in
   // the transcript, as at a terminal.

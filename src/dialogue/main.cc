@@ -13,6 +13,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/display.h"
 #include "dialogue/language.h"
+#include "dialogue/rehearsal.h"
 #include "dialogue/texts.h"
 
 namespace {
@@ -90,7 +91,9 @@ int main(int argc, char** argv) {
         status = answer_numbers(*console, command.numbers, setting) ? 0 : 1;
         break;
       default:
+        allow_rehearsals(setting);
         run_dialogue(*console, setting);
+        end_rehearsals();
         break;
     }
     console->flush();

@@ -327,6 +327,44 @@ test("a key pressed before the menu is painted is not taken for it", async () =>
   await close();
 });
 
+// While the first prompt waits, the page has the program answer its examples unseen, in the
+// browser's idle moments, to have their code compiled before the first number: nothing of it
+// shows, and the answers are the same as on a page that never rehearses.
+test("the examples rehearsed while the first prompt waits change nothing the page shows", async () => {
+  const numbers = ["5.34(567)", "7/12", "(0.(3) + 1.2(6)) x 0.75", "0.(142857)", "12"];
+  const session = async (initScript) => {
+    const { page, problems, close } = await openPage({}, initScript);
+    const opened = await page.$eval("body", (body) => body.innerHTML);
+    await page.waitForFunction(() => window.idleMoments === undefined ||
+      window.idleMoments.asked >= 9 && window.idleMoments.used === window.idleMoments.asked);
+    assert.equal(await page.$eval("body", (body) => body.innerHTML), opened);
+    for (const number of numbers) {
+      await answer(page, number);
+      await page.keyboard.press("Space");
+    }
+    await page.waitForSelector("#number");
+    const shown = await page.$eval("#transcript", (box) => box.innerHTML);
+    assert.deepEqual(problems, []);
+    await close();
+    return shown;
+  };
+  // The idle moments the page's script asks for, and those it has used; or none given at all.
+  const rehearsed = await session(() => {
+    const ask = window.requestIdleCallback;
+    window.idleMoments = { asked: 0, used: 0 };
+    window.requestIdleCallback = (use) => {
+      ++window.idleMoments.asked;
+      return ask((deadline) => {
+        use(deadline);
+        ++window.idleMoments.used;
+      });
+    };
+  });
+  const unrehearsed = await session(() => { window.requestIdleCallback = () => 0; });
+  assert.match(rehearsed, /Frazione generatrice = \(534567-534\)\/99900 = 534033\/99900/);
+  assert.equal(rehearsed, unrehearsed);
+});
+
 // The typeset chain wraps between its formulas and is set smaller where one formula is wider
 // than a phone: ordinary numbers keep it; only a number too long to set stays text alone.
 test("on a phone the typeset chain stays for ordinary numbers, set to fit", async () => {
