@@ -81,7 +81,8 @@ function textNodes(text, examples) {
 const page = {
   decoder: new TextDecoder(),
   line: null,        // the line being written: its element, its text in `text`
-  lines: transcript, // where new lines go: the transcript, or an answer's folded explanation
+  home: transcript, // the box the dialogue's lines are in
+  lines: transcript, // where new lines go: the home, or an answer's folded explanation
   repeatedNext: false, // whether the next line begins a text that every cycle repeats
   history: [],       // what the program says Up and Down walk through, oldest first
   queue: [],         // lines still to answer, from a paste of several lines or a link
@@ -126,8 +127,8 @@ const page = {
     const block = this.lines;
     if (!block.classList.contains("repeated")) return;
     block.after(this.line);
-    this.lines = transcript;
-    const seen = [...transcript.querySelectorAll(".repeated")].some(
+    this.lines = this.home;
+    const seen = [...this.home.querySelectorAll(".repeated")].some(
       (earlier) => earlier !== block && earlier.textContent === block.textContent);
     if (seen) block.classList.add("visually-hidden");
   },
@@ -217,7 +218,7 @@ const page = {
   // The explanation's last line stays in the fold; the lines behind it come after the fold.
   endExplanation() {
     this.renderLine();
-    this.lines = transcript;
+    this.lines = this.home;
   },
 
   readLine(prompt) {
@@ -890,8 +891,9 @@ function rehearse(lines) {
     line.text = "";
     unseen.append(line);
     const sink = Object.assign(Object.create(page), {
-      line, lines: unseen, unfitted: [],
-      endExplanation() { this.renderLine(); },
+      line, home: unseen, lines: unseen, unfitted: [],
+      // The rehearsal's text goes nowhere, so no line of it can give the chain its place.
+      showFormulas(record) { page.showFormulas.call(this, {...record, inLine: false}); },
     });
     Module.frazionePage = sink;
     const size = lengthBytesUTF8(lines[0]);

@@ -343,7 +343,7 @@ test("the examples rehearsed while the first prompt waits change nothing the pag
       await page.keyboard.press("Space");
     }
     await page.waitForSelector("#number");
-    const shown = await page.$eval("#transcript", (box) => box.innerHTML);
+    const shown = await page.$eval("#transcript", (box) => ({ html: box.innerHTML, text: box.textContent }));
     assert.deepEqual(problems, []);
     await close();
     return shown;
@@ -361,8 +361,8 @@ test("the examples rehearsed while the first prompt waits change nothing the pag
     };
   });
   const unrehearsed = await session(() => { window.requestIdleCallback = () => 0; });
-  assert.match(rehearsed, /Frazione generatrice = \(534567-534\)\/99900 = 534033\/99900/);
-  assert.equal(rehearsed, unrehearsed);
+  assert.match(rehearsed.text, /Frazione generatrice = \(534567-534\)\/99900 = 534033\/99900/);
+  assert.equal(rehearsed.html, unrehearsed.html);
 });
 
 // The typeset chain wraps between its formulas and is set smaller where one formula is wider
