@@ -14,7 +14,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef unsigned __int128 Value;
+// GCC and clang have it, beyond ISO C.
+__extension__ typedef unsigned __int128 Value;
 
 static uint64_t state = 0x5eed2027u;
 

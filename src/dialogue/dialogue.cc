@@ -8,6 +8,7 @@
 #include "dialogue/answer_text.h"
 #include "dialogue/explanation.h"
 #include "dialogue/expression_text.h"
+#include "dialogue/short_answer.h"
 #include "dialogue/texts.h"
 #include "dialogue/wrapping.h"
 
@@ -76,6 +77,9 @@ void write_repeated(Console& console, Display* display, std::string_view text) {
 
 void run_dialogue(Console& console, const AnswerSetting& setting) {
   LineText line;
+  // A short number with no option and no display, as most are, is answered on its own route.
+  const bool plain = !setting.options.reduce && !setting.options.explain && setting.display == nullptr;
+  ShortAnswer short_answer;
   for (;;) {
     write_repeated(console, setting.display, texts::kInstructions);
     if (!console.read_line(texts::kPrompt, line)) {
@@ -88,7 +92,7 @@ void run_dialogue(Console& console, const AnswerSetting& setting) {
       fold_typed_line(*setting.display, texts::kPrompt, line.view(), setting.limits);
     }
     console.write("\n");
-    write_answer(console, line, setting);
+    if (!plain || !short_answer.write(console, line.view())) write_answer(console, line, setting);
     write_repeated(console, setting.display, texts::kMenu);
     if (console.read_key() != kSpaceKey) return;
   }

@@ -1,0 +1,43 @@
+// The answer to a short number as the dialogue shows it without options: its components and its
+// fraction line written in one piece, straight from the number's reading
+// (conversion/short_number.h), into the console's output buffer.
+#ifndef FRAZIONE_DIALOGUE_SHORT_ANSWER_H_
+#define FRAZIONE_DIALOGUE_SHORT_ANSWER_H_
+
+#include <cstddef>
+#include <string_view>
+
+#include "console/console.h"
+#include "conversion/short_number.h"
+
+/// Writes the same text as `write_answer_lines` for a number of at most
+/// `ShortNumber::kLongest` characters, in the language in use when it was made. Every piece goes
+/// out a fixed width, into one room claimed of the console for the whole answer.
+class ShortAnswer {
+ public:
+  /// With the texts and the decimal point of the language in use.
+  ShortAnswer();
+
+  /// Writes the answer to `line` and gives true when it is a short number; gives false, having
+  /// written nothing, for any other line, which the general route answers.
+  bool write(Console& console, std::string_view line);
+
+ private:
+  static constexpr std::size_t kLabelRoom = 64;
+  struct Label {
+    char text[kLabelRoom] = {};
+    std::size_t size = 0;
+  };
+  static bool set(Label& label, std::string_view text);
+
+  Label integer_;
+  Label antiperiod_;
+  Label period_;
+  Label fraction_;  ///< with the "(" of its first term
+  bool comma_is_point_;
+  bool usable_;
+  /// Kept here, where the next number is read into it again.
+  ShortNumber number_;
+};
+
+#endif  // FRAZIONE_DIALOGUE_SHORT_ANSWER_H_
