@@ -5,6 +5,35 @@
 #include <string>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The place of the first line feed or carriage return in `text`, or its size when it has
+// neither: one scan tells where a line ends and whether it has a carriage return to drop.
+std::size_t line_stop(std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i feed = _mm_set1_epi8('\n');
+  const __m128i carriage_return = _mm_set1_epi8('\r');
+  for (; i + 16 <= size; i += 16) {
+    __m128i bytes;
+    std::memcpy(&bytes, data + i, sizeof bytes);
+    const int stops = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, feed), _mm_cmpeq_epi8(bytes, carriage_return)));
+    if (stops != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(stops)));
+  }
+#endif
+  while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
+  return i;
+}
+
+}  // namespace
+
 InputBuffer::InputBuffer(std::size_t size)
     : data_(new char[std::max(size, std::size_t{1})]), size_(std::max(size, std::size_t{1})) {}
 
@@ -41,6 +70,7 @@ Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard>
     : streams_(std::move(streams)),
       keyboard_(std::move(keyboard)),
       editor_(std::move(editor)),
+      watched_(keyboard_ != nullptr || editor_ != nullptr || streams_->output_is_terminal()),
       input_(sizes.input),
       long_line_from_(std::max(sizes.input, std::size_t{1})),
       long_line_read_(std::max(sizes.long_line_read, std::size_t{1})),
@@ -48,10 +78,6 @@ Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard>
       output_(new char[output_size_]) {}
 
 Console::~Console() = default;
-
-bool Console::watched() const {
-  return keyboard_ != nullptr || editor_ != nullptr || streams_->output_is_terminal();
-}
 
 void Console::write_out(const char* data, std::size_t size) {
   if (!streams_->write(data, size)) throw OutputError();
@@ -174,7 +200,7 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
     return read_line_with_editor(prompt, line);
   }
   write(prompt);
-  if (watched()) flush();
+  if (watched_) flush();
   line_.clear();
   for (;;) {
     if (input_.pending().empty()) {
@@ -188,15 +214,16 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
       if (input_.pending().empty()) continue;
     }
     const std::string_view pending = input_.pending();
-    const std::size_t newline = pending.find('\n');
-    const std::size_t size = newline != std::string_view::npos ? newline : pending.size();
-    if (newline != std::string_view::npos && line_.size() == 0 &&
-        pending.substr(0, size).find('\r') == std::string_view::npos) {
-      // A whole line in the input buffer, as most are: it is handed out where it stands.
-      line = {input_.pending_data(), size};
-      input_.take(size + 1);
+    const std::size_t stop = line_stop(pending);
+    if (stop < pending.size() && pending[stop] == '\n' && line_.size() == 0) {
+      // A whole line in the input buffer, as most are, and no carriage return in it: it is
+      // handed out where it stands.
+      line = {input_.pending_data(), stop};
+      input_.take(stop + 1);
       return true;
     }
+    const std::size_t newline = stop < pending.size() ? pending.find('\n', stop) : std::string_view::npos;
+    const std::size_t size = newline != std::string_view::npos ? newline : pending.size();
     line_.append(pending.data(), size);
     input_.take(newline != std::string_view::npos ? size + 1 : size);
     if (newline != std::string_view::npos) {
@@ -214,7 +241,7 @@ int Console::read_key() {
     if (key.stray) input_.append(&*key.stray, 1);
     return key.code;
   }
-  if (watched()) flush();
+  if (watched_) flush();
   if (input_.pending().empty() && !fill_input()) return kNoKey;
   const char byte = input_.pending().front();
   input_.take(1);

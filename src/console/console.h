@@ -236,11 +236,13 @@ class Console final {
   void write_out(const char* data, std::size_t size);
   long read_input(char* buffer, std::size_t size);
   bool fill_input();
-  bool watched() const;
 
   std::unique_ptr<ByteStreams> streams_;
   std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<LineEditor> editor_;
+  // Whether a person may be reading the output as it comes, which the parts tell once: when
+  // there is a keyboard or an editor, or standard output is a terminal.
+  bool watched_;
   InputBuffer input_;
   // From this length on a line is read straight into itself.
   std::size_t long_line_from_;

@@ -1,5 +1,6 @@
 #include "conversion/short_number.h"
 
+#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -10,9 +11,8 @@ namespace {
 
 using Mask = std::uint64_t;
 
-// The bits of the places `from` up to `to`, both at most 64.
+// The bits of the places below `to`, at most 64.
 Mask below(std::size_t to) { return to >= 64 ? ~Mask{0} : (Mask{1} << to) - 1; }
-Mask places(std::size_t from, std::size_t to) { return below(to) & ~below(from); }
 
 std::size_t lowest_place(Mask mask) {
 #if defined(__GNUC__)
@@ -24,25 +24,26 @@ std::size_t lowest_place(Mask mask) {
 #endif
 }
 
-// Which of the 64 bytes at `text` are digits, and which are zeros, one bit a byte.
+// Which bytes of a text are digits, and which are zeros, one bit a byte.
 struct Masks {
   Mask digits = 0;
   Mask zeros = 0;
 };
 
-Masks scan(const char* text) {
-  Masks masks;
+// Those of the 32 bytes at `text`, into the masks' bits from `shift` on.
+void scan_half(const char* text, unsigned shift, Masks& masks) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_set1_epi8('0');
   const __m128i nine = _mm_set1_epi8(9);
-  for (std::size_t k = 0; k < 4; ++k) {
+  for (unsigned k = 0; k < 2; ++k) {
     __m128i bytes;
     std::memcpy(&bytes, text + 16 * k, sizeof bytes);
     // A digit less '0' is 0 to 9, unsigned, and so its own minimum with 9.
     const __m128i values = _mm_sub_epi8(bytes, zero);
     const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, nine), values);
-    masks.digits |= static_cast<Mask>(static_cast<unsigned>(_mm_movemask_epi8(digits))) << (16 * k);
-    masks.zeros |= static_cast<Mask>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)))) << (16 * k);
+    masks.digits |= static_cast<Mask>(static_cast<unsigned>(_mm_movemask_epi8(digits))) << (shift + 16 * k);
+    masks.zeros |= static_cast<Mask>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero))))
+                   << (shift + 16 * k);
   }
 #else
   constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
@@ -51,7 +52,7 @@ Masks scan(const char* text) {
   auto gather = [](std::uint64_t high_bits) {
     return static_cast<Mask>(((high_bits >> 7) * 0x0102040810204080u) >> 56);
   };
-  for (std::size_t k = 0; k < 8; ++k) {
+  for (unsigned k = 0; k < 4; ++k) {
     std::uint64_t word;
     std::memcpy(&word, text + 8 * k, sizeof word);
     // Each byte less '0' by xor; with its high bit cleared first, adding to it carries into no
@@ -61,62 +62,92 @@ Masks scan(const char* text) {
     const std::uint64_t not_digits = ((low + kEveryByte * 0x76) | values) & kHighBits;
     const std::uint64_t not_zeros = ((low + kEveryByte * 0x7F) | values) & kHighBits;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    for (std::size_t j = 0; j < 8; ++j) {
-      const Mask bit = Mask{1} << (8 * k + j);
+    for (unsigned j = 0; j < 8; ++j) {
+      const Mask bit = Mask{1} << (shift + 8 * k + j);
       if (((not_digits >> (56 - 8 * j)) & 0x80) == 0) masks.digits |= bit;
       if (((not_zeros >> (56 - 8 * j)) & 0x80) == 0) masks.zeros |= bit;
     }
 #else
-    masks.digits |= gather(~not_digits & kHighBits) << (8 * k);
-    masks.zeros |= gather(~not_zeros & kHighBits) << (8 * k);
+    masks.digits |= gather(~not_digits & kHighBits) << (shift + 8 * k);
+    masks.zeros |= gather(~not_zeros & kHighBits) << (shift + 8 * k);
 #endif
   }
 #endif
+}
+
+// Those of the first `size` bytes at `text`, which has 64: the second half only for a long text.
+Masks scan(const char* text, std::size_t size) {
+  Masks masks;
+  scan_half(text, 0, masks);
+  if (size > 32) scan_half(text + 32, 32, masks);
   return masks;
 }
 
-// The value of the eight digits that end at `end`, the first the most significant.
-std::uint32_t eight_digits_at(const char* end) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  // The digits' values in the bytes of one word, then pairs, quartets and the whole of them
-  // made by multiplications that add every lane at once.
-  std::uint64_t word;
-  std::memcpy(&word, end - 8, sizeof word);
-  word -= 0x3030303030303030u;
-  word = word * 10 + (word >> 8);
-  word = (((word & 0x000000FF000000FFu) * (100 + (std::uint64_t{1000000} << 32))) +
-          (((word >> 16) & 0x000000FF000000FFu) * (1 + (std::uint64_t{10000} << 32)))) >>
-         32;
-  return static_cast<std::uint32_t>(word);
-#else
-  std::uint32_t value = 0;
-  for (const char* p = end - 8; p < end; ++p) value = value * 10 + static_cast<std::uint32_t>(*p - '0');
-  return value;
-#endif
+// `size` bytes, at most 64, from `from`, which is read no further, to `to`: in two pieces of a
+// fixed width that overlap in the middle, or more of 16 for a long text.
+void copy_text(char* to, const char* from, std::size_t size) {
+  auto copy = [to, from](std::size_t at, auto word) {
+    std::memcpy(&word, from + at, sizeof word);
+    std::memcpy(to + at, &word, sizeof word);
+  };
+  if (size >= 16) {
+    for (std::size_t at = 0; at + 16 < size; at += 16) copy(at, std::array<char, 16>());
+    copy(size - 16, std::array<char, 16>());
+  } else if (size >= 8) {
+    copy(0, std::uint64_t{});
+    copy(size - 8, std::uint64_t{});
+  } else if (size >= 4) {
+    copy(0, std::uint32_t{});
+    copy(size - 4, std::uint32_t{});
+  } else if (size > 0) {
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
+  }
 }
 
-constexpr std::uint32_t kBlock = 100000000;
-
-// The whole number's value less the head's, a block of eight digits at a time, from the digits of
-// both in `joined`: the whole's end at `all`, the head's at `head`, and no digit but zeros ahead of
-// `first`.
+// The numerator: the whole number's digits less the head's, aligned at their ends, in place of
+// the whole number's in `numerator`. The head reads zeros ahead of its digits, and so does the
+// whole number ahead of its first significant digit, however far a step reaches.
 void find_numerator(ShortNumber& number) {
-  const char* digits = number.joined + ShortNumber::kLead;
   const std::size_t first = number.first_significant;
-  const std::size_t whole_blocks = (number.all_digits - first + 7) / 8;
-  const std::size_t head_blocks = number.head_digits > first ? (number.head_digits - first + 7) / 8 : 0;
-  std::uint32_t borrow = 0;
-  std::size_t blocks = 0;
-  for (std::size_t j = 0; j < whole_blocks; ++j) {
-    const std::uint32_t whole = eight_digits_at(digits + number.all_digits - 8 * j);
-    const std::uint32_t head = j < head_blocks ? eight_digits_at(digits + number.head_digits - 8 * j) : 0;
-    const std::uint32_t taken = head + borrow;
-    borrow = whole < taken ? 1 : 0;
-    const std::uint32_t block = whole + (borrow != 0 ? kBlock : 0) - taken;
-    number.numerator[j] = block;
-    if (block != 0) blocks = j + 1;
+  const char* const whole_end = number.joined + ShortNumber::kLead + number.all_digits;
+  const char* const head_end = number.joined + ShortNumber::kLead + number.head_digits;
+  char* const end = number.numerator + ShortNumber::kLead + number.all_digits;
+  const std::size_t digits = number.all_digits - first;
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // Eight digits a step, each in a byte of a word, the last digit in the lowest byte: the
+  // whole's less the head's less the borrow is the whole's plus the head's nines' complement
+  // plus one less the borrow, which carries into the next byte at ten once 246 is added to each
+  // byte; the bytes that did not carry are given back the 246.
+  constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+  std::uint64_t borrow = 0;
+  for (std::size_t step = 0; step < digits; step += 8) {
+    std::uint64_t whole;
+    std::uint64_t head;
+    std::memcpy(&whole, whole_end - step - 8, 8);
+    std::memcpy(&head, head_end - step - 8, 8);
+    const std::uint64_t sum = __builtin_bswap64(whole) + kEveryByte * 9 - __builtin_bswap64(head) + 1 - borrow;
+    const std::uint64_t carried = sum + kEveryByte * 246;
+    const std::uint64_t carry_out = carried < sum ? 1 : 0;
+    const std::uint64_t carries = (((sum ^ (kEveryByte * 246) ^ carried) >> 8) & (kEveryByte >> 8)) | carry_out << 56;
+    const std::uint64_t difference = carried - (carries ^ kEveryByte) * 246 + kEveryByte * '0';
+    const std::uint64_t text = __builtin_bswap64(difference);
+    std::memcpy(end - step - 8, &text, 8);
+    borrow = 1 - carry_out;
   }
-  number.numerator_blocks = blocks;
+#else
+  int borrow = 0;
+  for (std::size_t i = 1; i <= digits; ++i) {
+    int digit = (whole_end[-static_cast<std::ptrdiff_t>(i)] - '0') - (head_end[-static_cast<std::ptrdiff_t>(i)] - '0') - borrow;
+    borrow = digit < 0 ? 1 : 0;
+    end[-static_cast<std::ptrdiff_t>(i)] = static_cast<char>('0' + digit + 10 * borrow);
+  }
+#endif
+  // The numerator has as many digits as the whole number, or fewer where its first ones cancel.
+  std::size_t at = ShortNumber::kLead + first;
+  while (number.numerator[at] == '0') ++at;
+  number.numerator_at = at;
 }
 
 }  // namespace
@@ -126,12 +157,13 @@ bool read_short_number(std::string_view text, bool comma_is_point, ShortNumber& 
   if (size > ShortNumber::kLongest) return false;
   // Copied, with zeros behind, so that every load below may take a fixed width.
   std::memset(number.text + size, 0, ShortNumber::kSpare + 1);
-  if (size > 0) std::memcpy(number.text, text.data(), size);
+  copy_text(number.text, text.data(), size);
   number.size = size;
-  const Masks masks = scan(number.text);
-  const Mask digits = masks.digits & below(size);
+  const Masks masks = scan(number.text, size);
+  const Mask in_text = below(size);
+  const Mask digits = masks.digits & in_text;
   const Mask significant = digits & ~masks.zeros;
-  Mask marks = below(size) & ~digits;
+  Mask marks = in_text & ~digits;
 
   const char* bytes = number.text;
   const char first = bytes[0];
@@ -166,25 +198,24 @@ bool read_short_number(std::string_view text, bool comma_is_point, ShortNumber& 
   number.antiperiod_digits = number.has_point ? opening - point - 1 : 0;
   number.period_at = opening + 1;
   number.period_digits = number.has_opening ? period_end - opening - 1 : 0;
-  number.zero_integer = (significant & places(start, point)) == 0;
-  number.has_period = number.has_opening && (significant & places(opening + 1, period_end)) != 0;
+  // The first significant digit, and whether it stands ahead of the "." and behind the "(": only
+  // the period's digits stand behind it.
+  const std::size_t place = significant != 0 ? lowest_place(significant) : size;
+  number.zero_integer = place >= point;
+  number.has_period = number.has_opening && (significant >> opening) != 0;
   number.head_digits = integer_digits + number.antiperiod_digits;
   number.all_digits = number.head_digits + number.period_digits;
 
   // The digits joined behind their leading zeros, each part copied a fixed width: the next copy
   // lands over what a copy took beyond its part.
-  char* joined = number.joined;
-  std::memset(joined, '0', ShortNumber::kLead);
-  std::memcpy(joined + ShortNumber::kLead, bytes + start, ShortNumber::kSpare);
-  std::memcpy(joined + ShortNumber::kLead + integer_digits, bytes + number.antiperiod_at, ShortNumber::kSpare);
-  std::memcpy(joined + ShortNumber::kLead + number.head_digits, bytes + number.period_at, ShortNumber::kSpare);
-  if (significant == 0) {
-    number.first_significant = number.all_digits;
-  } else {
-    // Its place in the text, less the markers ahead of it.
-    const std::size_t place = lowest_place(significant);
-    number.first_significant = place - start - (place > point ? 1 : 0) - (place > opening ? 1 : 0);
-  }
+  char* joined = number.joined + ShortNumber::kLead;
+  std::memset(number.joined, '0', ShortNumber::kLead);
+  copy_piece(joined, bytes + start, integer_digits);
+  copy_piece(joined + integer_digits, bytes + number.antiperiod_at, number.antiperiod_digits);
+  copy_piece(joined + number.head_digits, bytes + number.period_at, number.period_digits);
+  // Its place in the text, less the markers ahead of it.
+  number.first_significant = significant == 0 ? number.all_digits
+                                              : place - start - (place > point ? 1 : 0) - (place > opening ? 1 : 0);
   if (number.has_period) find_numerator(number);
   return true;
 }

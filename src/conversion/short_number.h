@@ -1,13 +1,15 @@
 // A number of at most 64 characters read in one scan, for the many short numbers a session may
 // bring: which of its bytes are digits, zeros or markers, as the bits of 64-bit masks, its
-// digits joined, and only the numerator of its generating fraction computed, in blocks of eight
-// digits; its other terms are its own digits. It answers what the general reading (split.h,
-// decimal_to_fraction.h) answers for the same text, which a fuzz target holds it to.
+// digits joined, and only the numerator of its generating fraction computed, by a subtraction of
+// the digits themselves, eight a step; its other terms are its own digits. It answers what the
+// general reading (split.h, decimal_to_fraction.h) answers for the same text, which a fuzz
+// target holds it to.
 #ifndef FRAZIONE_CONVERSION_SHORT_NUMBER_H_
 #define FRAZIONE_CONVERSION_SHORT_NUMBER_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 /// A well-formed number text of at most `kLongest` characters, with no blank ahead or behind,
@@ -17,10 +19,9 @@ struct ShortNumber {
   static constexpr std::size_t kLongest = 64;
   /// The room behind `text` and `joined`, which loads and copies of a fixed width may read.
   static constexpr std::size_t kSpare = 64;
-  /// The "0"s ahead of `joined`'s digits, which a block of eight that begins ahead of them reads.
-  static constexpr std::size_t kLead = 8;
-  /// The most blocks of eight digits a numerator has.
-  static constexpr std::size_t kMostBlocks = kLongest / 8;
+  /// The "0"s ahead of `joined`'s digits, which a step of the subtraction that begins ahead of
+  /// them reads.
+  static constexpr std::size_t kLead = 64;
 
   /// The text, and behind it zeros: one more than the room, for the antiperiod's place behind
   /// a "." that is not there.
@@ -45,15 +46,23 @@ struct ShortNumber {
   /// The first digit of `joined` that is not a zero, counted from its first digit; `all_digits`
   /// when there is none. The whole number's value and the head's have no digit ahead of it.
   std::size_t first_significant;
-  /// With a period, the numerator: the whole number's value less the head's, in blocks of eight
-  /// digits, the least significant first, without blocks of zeros ahead; none for zero.
-  std::uint32_t numerator[kMostBlocks];
-  std::size_t numerator_blocks;
+  /// With a period, the numerator's digits, the whole number's value less the head's, which end
+  /// where the whole number's do in `joined`, at `kLead + all_digits`; its first that is not a
+  /// zero is at `numerator_at`.
+  char numerator[kLead + kLongest + kSpare];
+  std::size_t numerator_at;
 };
 
 /// Reads `text` into `number` when it is a number that `ShortNumber` holds: at most `kLongest`
 /// characters, no blank, and well formed as `read_shape` describes it (a "," is a "." unless
 /// `comma_is_point` is false); false otherwise, with `number` in no useful state.
 bool read_short_number(std::string_view text, bool comma_is_point, ShortNumber& number);
+
+/// Copies `size` bytes, at most 64, from `from` to `to`, which both have room for 64: 32 at once,
+/// as most pieces need, whatever `size` is, and 32 more for a longer one.
+inline void copy_piece(char* to, const char* from, std::size_t size) {
+  std::memcpy(to, from, 32);
+  if (size > 32) std::memcpy(to + 32, from + 32, 32);
+}
 
 #endif  // FRAZIONE_CONVERSION_SHORT_NUMBER_H_

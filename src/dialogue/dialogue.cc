@@ -80,20 +80,24 @@ void run_dialogue(Console& console, const AnswerSetting& setting) {
   // A short number with no option and no display, as most are, is answered on its own route.
   const bool plain = !setting.options.reduce && !setting.options.explain && setting.display == nullptr;
   ShortAnswer short_answer;
+  // The texts of every cycle, looked up once in the language's catalog.
+  const std::string_view instructions = texts::kInstructions;
+  const std::string_view prompt = texts::kPrompt;
+  const std::string_view menu = texts::kMenu;
   for (;;) {
-    write_repeated(console, setting.display, texts::kInstructions);
-    if (!console.read_line(texts::kPrompt, line)) {
+    write_repeated(console, setting.display, instructions);
+    if (!console.read_line(prompt, line)) {
       // Input is over: end the prompt's line and stop.
       console.write("\n");
       return;
     }
     // The line typed shows behind the prompt; its digits are joined in place by the answer.
     if (setting.display != nullptr) {
-      fold_typed_line(*setting.display, texts::kPrompt, line.view(), setting.limits);
+      fold_typed_line(*setting.display, prompt, line.view(), setting.limits);
     }
     console.write("\n");
     if (!plain || !short_answer.write(console, line.view())) write_answer(console, line, setting);
-    write_repeated(console, setting.display, texts::kMenu);
+    write_repeated(console, setting.display, menu);
     if (console.read_key() != kSpaceKey) return;
   }
 }

@@ -1,6 +1,5 @@
 #include "dialogue/short_answer.h"
 
-#include <cstdint>
 #include <cstring>
 
 #include "dialogue/language.h"
@@ -25,14 +24,15 @@ constexpr char kMinusZero[kWidth] = "-0";
 
 // `size` bytes from `from`, where a copy's width may be read, to `out`, which has room for it.
 void put(char*& out, const char* from, std::size_t size) {
-  std::memcpy(out, from, kWidth);
+  copy_piece(out, from, size);
   out += size;
 }
 
 void put_char(char*& out, char c) { *out++ = c; }
 
 void put_run(char*& out, char c, std::size_t count) {
-  std::memset(out, c, kWidth);
+  std::memset(out, c, 32);
+  if (count > 32) std::memset(out + 32, c, 32);
   out += count;
 }
 
@@ -58,32 +58,8 @@ void put_denominator(char*& out, const ShortNumber& number) {
 }
 
 void put_numerator(char*& out, const ShortNumber& number) {
-  std::size_t block = number.numerator_blocks;
-  if (block == 0) {
-    put_char(out, '0');
-    return;
-  }
   if (number.negative) put_char(out, '-');
-  const std::uint32_t top = number.numerator[--block];
-  const std::size_t digits = ShortText::digit_count(top);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  // Eight digits made at once in one word, the first block's without its leading zeros.
-  const std::uint64_t first = ShortText::eight_digits(top) >> (8 * (8 - digits));
-  std::memcpy(out, &first, 8);
-  out += digits;
-  while (block > 0) {
-    const std::uint64_t next = ShortText::eight_digits(number.numerator[--block]);
-    std::memcpy(out, &next, 8);
-    out += 8;
-  }
-#else
-  auto put_digits = [&out](std::uint32_t value, std::size_t count) {
-    for (std::size_t i = count; i > 0; --i, value /= 10) out[i - 1] = static_cast<char>('0' + value % 10);
-    out += count;
-  };
-  put_digits(top, digits);
-  while (block > 0) put_digits(number.numerator[--block], 8);
-#endif
+  put(out, number.numerator + number.numerator_at, ShortNumber::kLead + number.all_digits - number.numerator_at);
 }
 
 }  // namespace

@@ -95,9 +95,17 @@ class ShortText {
   /// Whether every write fitted in the room, so that the text is whole.
   bool fits() const { return fits_; }
 
-  /// How many digits `value` has in decimal.
+ private:
+  static constexpr std::size_t kSpare = 16;
+
+  bool has_room(std::size_t n) {
+    if (n > room_ - size_) fits_ = false;
+    return fits_;
+  }
+
+  // How many digits `value` has in decimal: the bits it takes give the count but for one, which
+  // a comparison settles.
   static std::size_t digit_count(std::uint64_t value) {
-    // The bits it takes give the count but for one, which a comparison settles.
     static constexpr std::uint64_t kPowers[] = {
         1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u,
         10000000000u, 100000000000u, 1000000000000u, 10000000000000u, 100000000000000u,
@@ -114,25 +122,16 @@ class ShortText {
     return guess + (value >= kPowers[guess] ? 1 : 0);
   }
 
-  /// The eight decimal digits of `value`, below 10^8, as text in a word in memory order on a
-  /// little-endian machine, leading zeros and all.
+  // The eight decimal digits of `value`, below 10^8, as text in a word in memory order, leading
+  // zeros and all: the halves, the quarters and the digits split apart by multiplying by
+  // reciprocals, every lane at once.
   static std::uint64_t eight_digits(std::uint32_t value) {
-    // The halves, the quarters and the digits split apart by multiplying by reciprocals, every
-    // lane at once.
     std::uint64_t x = value / 10000 | static_cast<std::uint64_t>(value % 10000) << 32;
     std::uint64_t q = (x * 10486) >> 20 & 0x0000007F0000007Fu;
     x = q | (x - q * 100) << 16;
     q = (x * 103) >> 10 & 0x000F000F000F000Fu;
     x = q | (x - q * 10) << 8;
     return x + 0x3030303030303030u;
-  }
-
- private:
-  static constexpr std::size_t kSpare = 16;
-
-  bool has_room(std::size_t n) {
-    if (n > room_ - size_) fits_ = false;
-    return fits_;
   }
 
   template <typename Word>
