@@ -35,10 +35,11 @@ std::size_t line_stop(std::string_view text) {
 }  // namespace
 
 InputBuffer::InputBuffer(std::size_t size)
-    : data_(new char[std::max(size, std::size_t{1})]), size_(std::max(size, std::size_t{1})) {}
+    : data_(new char[std::max(size, std::size_t{1}) + LineText::kReadableBehind]),
+      size_(std::max(size, std::size_t{1})) {}
 
 void InputBuffer::grow(std::size_t size) {
-  std::unique_ptr<char[]> grown(new char[size]);
+  std::unique_ptr<char[]> grown(new char[size + LineText::kReadableBehind]);
   std::memcpy(grown.get(), data_.get(), end_);
   data_ = std::move(grown);
   size_ = size;

@@ -17,8 +17,11 @@
 #include "console/growing_block.h"
 
 /// A line the console has read: the console's own copy, which the caller may change in place
-/// until the next read of a line or a key.
+/// until the next read of a line or a key. Behind its last byte stand at least
+/// `kReadableBehind` more that may be read, of no meaning, so that a short line can be read a
+/// fixed width at a time.
 struct LineText {
+  static constexpr std::size_t kReadableBehind = 128;
   char* data = nullptr;
   std::size_t size = 0;
   std::string_view view() const { return {data, size}; }
@@ -53,7 +56,7 @@ class InputBuffer {
   void grow(std::size_t size);
 
   // Not zeroed: every byte is read in before it is looked at, and a page never touched costs
-  // nothing at start-up.
+  // nothing at start-up. The bytes behind its end are those a line text may have read behind it.
   std::unique_ptr<char[]> data_;
   std::size_t size_;
   std::size_t begin_ = 0;
@@ -121,7 +124,11 @@ class LineBuffer {
   /// Adds the first `count` bytes of the room to the line, without their carriage returns.
   void commit(std::size_t count);
   std::size_t size() const { return size_; }
-  LineText text() { return {block_.data(), size_}; }
+  /// The line, with the room behind it that a line text has; throws std::bad_alloc as `room`.
+  LineText text() {
+    room(LineText::kReadableBehind);
+    return {block_.data(), size_};
+  }
 
  private:
   GrowingBlock block_;

@@ -8,13 +8,15 @@
 
 namespace {
 
-// The widest copy: every piece of a short answer is at most this long.
-constexpr std::size_t kWidth = ShortNumber::kSpare;
+static_assert(kShortNumberReadBehind <= LineText::kReadableBehind, "a line may be read as a short number is");
 
-// The room the answer is written in: four labels, the three components, two terms of at most 64
-// digits and the numerator, two denominators of at most 64 digits, the marks between, and one
-// copy's width beyond the end.
-static_assert(4 * kWidth + ShortNumber::kLongest + 5 * ShortNumber::kLongest + 16 + kWidth <= ShortText::kRoom,
+// The widest copy: every piece of a short answer is at most this long.
+constexpr std::size_t kWidth = 64;
+
+// The room the answer is written in: four labels, the three components, two terms, the
+// numerator and two denominators of at most 64 digits each, the marks between, and one copy's
+// width beyond the end.
+static_assert(4 * kWidth + kShortNumberLongest + 5 * kShortNumberLongest + 16 + kWidth <= ShortText::kRoom,
               "a short answer fits its room");
 
 // Text padded with blanks to a copy's width.
@@ -36,30 +38,19 @@ void put_run(char*& out, char c, std::size_t count) {
   out += count;
 }
 
-// The digits `from` up to `to` of the joined digits, "0" when there are none, with a "-" ahead
-// of a negative term that is not zero.
-void put_term(char*& out, const ShortNumber& number, std::size_t to) {
-  const std::size_t from = number.first_significant;
-  if (from >= to) {
-    put_char(out, '0');
-    return;
-  }
-  if (number.negative) put_char(out, '-');
-  put(out, number.joined + ShortNumber::kLead + from, to - from);
+// The text's digits from `from` up to `to`, none when `from` is past them.
+void put_digits_from(char*& out, const char* text, std::size_t from, std::size_t to) {
+  put(out, text + from, to > from ? to - from : 0);
 }
 
-void put_denominator(char*& out, const ShortNumber& number) {
-  if (number.has_period) {
-    put_run(out, '9', number.period_digits);
+// One nine a period digit, or a one without a period, then one zero an antiperiod digit.
+void put_denominator(char*& out, bool has_period, std::size_t nines, std::size_t zeros) {
+  if (has_period) {
+    put_run(out, '9', nines);
   } else {
     put_char(out, '1');
   }
-  put_run(out, '0', number.antiperiod_digits);
-}
-
-void put_numerator(char*& out, const ShortNumber& number) {
-  if (number.negative) put_char(out, '-');
-  put(out, number.numerator + number.numerator_at, ShortNumber::kLead + number.all_digits - number.numerator_at);
+  put_run(out, '0', zeros);
 }
 
 }  // namespace
@@ -74,56 +65,81 @@ bool ShortAnswer::set(Label& label, std::string_view text) {
 // The language's labels are looked up once, not for every number.
 ShortAnswer::ShortAnswer()
     : comma_is_point_(current_language().comma_read),
-      usable_(set(integer_, texts::kInteger) && set(antiperiod_, texts::kAntiperiod) &&
-              set(period_, texts::kPeriod) &&
-              set(fraction_, std::string(texts::kFractionLine) + "(")),
-      number_() {}
+      usable_(set(integer_, "\n" + std::string(texts::kInteger)) && set(antiperiod_, texts::kAntiperiod) &&
+              set(period_, texts::kPeriod) && set(fraction_, std::string(texts::kFractionLine) + "(")),
+      digits_() {}
 
+// The whole number and the head are written from the typed digits, part by part from the first
+// significant one, and the joined digits are read only once the components are out: read back
+// at once, from stores of other widths, they would stall the processor.
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
-bool ShortAnswer::write(Console& console, std::string_view line) {
-  if (!usable_ || !read_short_number(line, comma_is_point_, number_)) return false;
-  const ShortNumber& number = number_;
+bool ShortAnswer::write(Console& console, LineText line) {
+  ShortNumber number;
+  if (!usable_ || !read_short_number(line.data, line.size, comma_is_point_, digits_, number)) return false;
+  const char* const text = line.data;
+  const bool negative = number.negative;
+  const bool has_period = number.has_period;
+  const std::size_t point = number.point;
+  const std::size_t opening = number.opening;
+  const std::size_t period_end = number.period_end;
+  const std::size_t first = number.first_significant;
+  const std::size_t size = line.size;
   char* const room = console.claim(ShortText::kRoom);
   char* out = room;
   put(out, integer_.text, integer_.size);
-  if (number.zero_integer) {
-    put(out, number.negative ? kMinusZero : kZero, number.negative ? 2 : 1);
+  if (first >= point) {
+    put(out, negative ? kMinusZero : kZero, negative ? 2 : 1);
   } else {
-    put(out, number.text, number.integer_end);
+    put(out, text, point);
   }
   put(out, antiperiod_.text, antiperiod_.size);
   if (number.has_point) {
-    put(out, number.text + number.antiperiod_at, number.antiperiod_digits);
+    put(out, text + point + 1, number.antiperiod_digits);
   } else {
     put(out, kBlank, 1);
   }
   put(out, period_.text, period_.size);
   if (number.has_opening) {
-    put(out, number.text + number.period_at, number.period_digits);
+    put(out, text + opening + 1, number.period_digits);
   } else {
     put(out, kBlank, 1);
   }
-  // "(T-S)/D = N/D" with a period, "(S)/D" without, as write_fraction_line writes them.
+  // "(T-S)/D = N/D" with a period, "(S)/D" without, as write_fraction_line writes them. The head
+  // is the integer part and the antiperiod from the first significant digit, "0" without one.
   put(out, fraction_.text, fraction_.size);
-  if (number.has_period) {
-    put_term(out, number, number.all_digits);
+  const bool zero_head = first >= opening || first >= size;
+  auto put_head = [&]() {
+    if (zero_head) {
+      put_char(out, '0');
+      return;
+    }
+    if (negative) put_char(out, '-');
+    put_digits_from(out, text, first, point);
+    put_digits_from(out, text, first > point ? first : point + 1, opening);
+  };
+  if (has_period) {
+    if (negative) put_char(out, '-');
+    put_digits_from(out, text, first, point);
+    put_digits_from(out, text, first > point ? first : point + 1, opening);
+    put_digits_from(out, text, first > opening ? first : opening + 1, period_end);
     put_char(out, '-');
-    put_term(out, number, number.head_digits);
+    put_head();
     put_char(out, ')');
     put_char(out, '/');
-    put_denominator(out, number);
+    put_denominator(out, true, number.period_digits, number.antiperiod_digits);
     put_char(out, ' ');
     put_char(out, '=');
     put_char(out, ' ');
-    put_numerator(out, number);
+    if (negative) put_char(out, '-');
+    out += write_short_numerator(digits_, number, out);
   } else {
-    put_term(out, number, number.head_digits);
+    put_head();
     put_char(out, ')');
   }
   put_char(out, '/');
-  put_denominator(out, number);
+  put_denominator(out, has_period, number.period_digits, number.antiperiod_digits);
   console.commit(static_cast<std::size_t>(out - room));
   return true;
 }

@@ -10,17 +10,18 @@
 #include "console/console.h"
 #include "conversion/short_number.h"
 
-/// Writes the same text as `write_answer_lines` for a number of at most
-/// `ShortNumber::kLongest` characters, in the language in use when it was made. Every piece goes
-/// out a fixed width, into one room claimed of the console for the whole answer.
+/// Writes the line feed that ends a typed line and then the same text as `write_answer_lines`,
+/// for a number of at most `kShortNumberLongest` characters, in the language in use when it
+/// was made. Every piece goes out a fixed width, into one room claimed of the console for the
+/// whole answer.
 class ShortAnswer {
  public:
   /// With the texts and the decimal point of the language in use.
   ShortAnswer();
 
-  /// Writes the answer to `line` and gives true when it is a short number; gives false, having
-  /// written nothing, for any other line, which the general route answers.
-  bool write(Console& console, std::string_view line);
+  /// Writes the line feed and the answer to `line` and gives true when it is a short number;
+  /// gives false, having written nothing, for any other line, which the general route answers.
+  bool write(Console& console, LineText line);
 
  private:
   static constexpr std::size_t kLabelRoom = 64;
@@ -30,14 +31,14 @@ class ShortAnswer {
   };
   static bool set(Label& label, std::string_view text);
 
-  Label integer_;
+  Label integer_;  ///< behind the line feed that ends the typed line
   Label antiperiod_;
   Label period_;
   Label fraction_;  ///< with the "(" of its first term
   bool comma_is_point_;
   bool usable_;
-  /// Kept here, where the next number is read into it again.
-  ShortNumber number_;
+  /// Kept here, where the next number's digits are read again.
+  ShortDigits digits_;
 };
 
 #endif  // FRAZIONE_DIALOGUE_SHORT_ANSWER_H_

@@ -413,11 +413,14 @@ std::string check_short_number(std::string_view numero) {
   // should: well formed, of at most 64 characters, with no blank ahead or behind.
   bool taken = false;
   const std::string short_answer = written([&](Console& console) {
+    // The line as the console hands it out, with bytes behind it that may be read.
+    std::string line(numero);
+    line.append(LineText::kReadableBehind, '7');
     ShortAnswer writer;
-    taken = writer.write(console, numero);
+    taken = writer.write(console, {&line[0], numero.size()});
   });
   const bool bare = shape.well_formed && shape.start == 0 && number_text(numero).size() == numero.size();
-  if (taken != (bare && numero.size() <= ShortNumber::kLongest)) {
+  if (taken != (bare && numero.size() <= kShortNumberLongest)) {
     return taken ? "the short route took a line it should not" : "the short route left a short number";
   }
   if (taken) {
@@ -426,7 +429,8 @@ std::string check_short_number(std::string_view numero) {
     const std::string general = written([&](Console& console) {
       write_answer_lines(console, compute_answer(&line[0], line.size(), {}, limits));
     });
-    if (short_answer != general) return "the short route wrote " + short_answer + " for " + general;
+    // The short route begins with the line feed that ends the typed line.
+    if (short_answer != "\n" + general) return "the short route wrote " + short_answer + " for " + general;
   }
   if (!shape.well_formed) return "";
   const Fraction number = generating_fraction(&words_line[0], shape);
