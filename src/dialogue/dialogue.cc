@@ -95,12 +95,13 @@ void run_dialogue(Console& console, const AnswerSetting& setting) {
     if (setting.display != nullptr) {
       fold_typed_line(*setting.display, prompt, line.view(), setting.limits);
     }
-    // The short answer begins with the line feed that ends the typed line.
+    // The short answer begins with the line feed that ends the typed line, and ends with the
+    // menu.
     if (!plain || !short_answer.write(console, line)) {
       console.write("\n");
       write_answer(console, line, setting);
+      write_repeated(console, setting.display, menu);
     }
-    write_repeated(console, setting.display, menu);
     if (console.read_key() != kSpaceKey) return;
   }
 }

@@ -13,10 +13,14 @@ static_assert(kShortNumberReadBehind <= LineText::kReadableBehind, "a line may b
 // The widest copy: every piece of a short answer is at most this long.
 constexpr std::size_t kWidth = 64;
 
-// The room the answer is written in: four labels, the three components, two terms, the
-// numerator and two denominators of at most 64 digits each, the marks between, and one copy's
-// width beyond the end.
-static_assert(4 * kWidth + kShortNumberLongest + 5 * kShortNumberLongest + 16 + kWidth <= ShortText::kRoom,
+// The most a fixed text of the answer may have, but the menu's.
+constexpr std::size_t kLabel = 64;
+
+// The room the answer is written in: four labels and the menu, the three components, two terms,
+// the numerator and two denominators of at most 64 digits each, their signs and the marks
+// between, and one copy's width beyond the end.
+static_assert(4 * kLabel + 128 + kShortNumberLongest + 2 + 5 * kShortNumberLongest + 3 + 10 + kWidth <=
+                  ShortText::kRoom,
               "a short answer fits its room");
 
 // Text padded with blanks to a copy's width.
@@ -31,6 +35,14 @@ void put(char*& out, const char* from, std::size_t size) {
 }
 
 void put_char(char*& out, char c) { *out++ = c; }
+
+// A fixed text: one copy of 64 bytes or less, as a piece, and a second for a longer one.
+template <typename Label>
+void put_label(char*& out, const Label& label) {
+  copy_piece(out, label.text, label.size);
+  if (label.size > kWidth) copy_piece(out + kWidth, label.text + kWidth, label.size - kWidth);
+  out += label.size;
+}
 
 void put_run(char*& out, char c, std::size_t count) {
   std::memset(out, c, 32);
@@ -55,18 +67,19 @@ void put_denominator(char*& out, bool has_period, std::size_t nines, std::size_t
 
 }  // namespace
 
-bool ShortAnswer::set(Label& label, std::string_view text) {
-  if (text.size() > kLabelRoom) return false;
+bool ShortAnswer::set(Label& label, std::string_view text, std::size_t most) {
+  if (text.size() > most) return false;
   std::memcpy(label.text, text.data(), text.size());
   label.size = text.size();
   return true;
 }
 
-// The language's labels are looked up once, not for every number.
+// The language's texts are looked up once, not for every number.
 ShortAnswer::ShortAnswer()
     : comma_is_point_(current_language().comma_read),
-      usable_(set(integer_, "\n" + std::string(texts::kInteger)) && set(antiperiod_, texts::kAntiperiod) &&
-              set(period_, texts::kPeriod) && set(fraction_, std::string(texts::kFractionLine) + "(")),
+      usable_(set(integer_, "\n" + std::string(texts::kInteger), kLabel) &&
+              set(antiperiod_, texts::kAntiperiod, kLabel) && set(period_, texts::kPeriod, kLabel) &&
+              set(fraction_, std::string(texts::kFractionLine) + "(", kLabel) && set(menu_, texts::kMenu, kLabelRoom)),
       digits_() {}
 
 // The whole number and the head are written from the typed digits, part by part from the first
@@ -88,19 +101,19 @@ bool ShortAnswer::write(Console& console, LineText line) {
   const std::size_t size = line.size;
   char* const room = console.claim(ShortText::kRoom);
   char* out = room;
-  put(out, integer_.text, integer_.size);
+  put_label(out, integer_);
   if (first >= point) {
     put(out, negative ? kMinusZero : kZero, negative ? 2 : 1);
   } else {
     put(out, text, point);
   }
-  put(out, antiperiod_.text, antiperiod_.size);
+  put_label(out, antiperiod_);
   if (number.has_point) {
     put(out, text + point + 1, number.antiperiod_digits);
   } else {
     put(out, kBlank, 1);
   }
-  put(out, period_.text, period_.size);
+  put_label(out, period_);
   if (number.has_opening) {
     put(out, text + opening + 1, number.period_digits);
   } else {
@@ -108,7 +121,7 @@ bool ShortAnswer::write(Console& console, LineText line) {
   }
   // "(T-S)/D = N/D" with a period, "(S)/D" without, as write_fraction_line writes them. The head
   // is the integer part and the antiperiod from the first significant digit, "0" without one.
-  put(out, fraction_.text, fraction_.size);
+  put_label(out, fraction_);
   const bool zero_head = first >= opening || first >= size;
   auto put_head = [&]() {
     if (zero_head) {
@@ -140,6 +153,7 @@ bool ShortAnswer::write(Console& console, LineText line) {
   }
   put_char(out, '/');
   put_denominator(out, has_period, number.period_digits, number.antiperiod_digits);
+  put_label(out, menu_);
   console.commit(static_cast<std::size_t>(out - room));
   return true;
 }

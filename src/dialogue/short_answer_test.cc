@@ -23,7 +23,8 @@ std::string short_answer_to(const std::string& number) {
 std::string answer(const std::string& integer, const std::string& antiperiod, const std::string& period,
                    const std::string& fraction) {
   return "\nIntero : " + integer + "\nAntiperiodo : " + antiperiod + "\nPeriodo : " + period +
-         "\n\nFrazione generatrice = " + fraction;
+         "\n\nFrazione generatrice = " + fraction +
+         "\n\n*   Space   *         Altro numero\n*   Altro tasto   *     Fine\n";
 }
 
 struct Case {

@@ -13,6 +13,7 @@
 #include "conversion/split.h"
 #include "dialogue/answer_text.h"
 #include "dialogue/short_answer.h"
+#include "dialogue/texts.h"
 #include "expected.h"
 #include "string_console.h"
 #include "test_support.h"
@@ -429,8 +430,10 @@ std::string check_short_number(std::string_view numero) {
     const std::string general = written([&](Console& console) {
       write_answer_lines(console, compute_answer(&line[0], line.size(), {}, limits));
     });
-    // The short route begins with the line feed that ends the typed line.
-    if (short_answer != "\n" + general) return "the short route wrote " + short_answer + " for " + general;
+    // The short route begins with the line feed that ends the typed line, and ends with the menu.
+    if (short_answer != "\n" + general + std::string(texts::kMenu)) {
+      return "the short route wrote " + short_answer + " for " + general;
+    }
   }
   if (!shape.well_formed) return "";
   const Fraction number = generating_fraction(&words_line[0], shape);
