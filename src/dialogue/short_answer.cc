@@ -79,8 +79,8 @@ ShortAnswer::ShortAnswer()
     : comma_is_point_(current_language().comma_read),
       usable_(set(integer_, "\n" + std::string(texts::kInteger), kLabel) &&
               set(antiperiod_, texts::kAntiperiod, kLabel) && set(period_, texts::kPeriod, kLabel) &&
-              set(fraction_, std::string(texts::kFractionLine) + "(", kLabel) && set(menu_, texts::kMenu, kLabelRoom)),
-      digits_() {}
+              set(fraction_, std::string(texts::kFractionLine) + "(", kLabel) &&
+              set(menu_, texts::kMenu, kLabelRoom)) {}
 
 // The whole number and the head are written from the typed digits, part by part from the first
 // significant one, and the joined digits are read only once the components are out: read back
