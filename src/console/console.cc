@@ -208,10 +208,15 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
       const LineRead read = line_.size() >= long_line_from_ ? read_into_line()
                             : fill_input()              ? LineRead::kMore
                                                         : LineRead::kOver;
-      line = line_.text();
       // Carriage returns are not counted: a line of them alone before the end is no line.
-      if (read == LineRead::kOver) return line.size > 0;
-      if (read == LineRead::kEnded) return true;
+      if (read == LineRead::kOver && line_.size() == 0) {
+        line = {};
+        return false;
+      }
+      if (read != LineRead::kMore) {
+        line = line_.text();
+        return true;
+      }
       if (input_.pending().empty()) continue;
     }
     const std::string_view pending = input_.pending();
