@@ -87,20 +87,17 @@ struct Masks {
   Mask zeros = 0;
 };
 
-inline void scan_half(const char* text, unsigned shift, Masks& masks) {
+// Those of the 16 bytes at `text`, into the masks' bits from `shift` on.
+inline void scan_block(const char* text, unsigned shift, Masks& masks) {
 #if defined(__SSE2__)
-  const __m128i zero = _mm_set1_epi8('0');
-  const __m128i nine = _mm_set1_epi8(9);
-  for (unsigned k = 0; k < 2; ++k) {
-    __m128i bytes;
-    std::memcpy(&bytes, text + 16 * k, sizeof bytes);
-    // A digit less '0' is 0 to 9, unsigned, and so its own minimum with 9.
-    const __m128i values = _mm_sub_epi8(bytes, zero);
-    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, nine), values);
-    masks.digits |= static_cast<Mask>(static_cast<unsigned>(_mm_movemask_epi8(digits))) << (shift + 16 * k);
-    masks.zeros |= static_cast<Mask>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero))))
-                   << (shift + 16 * k);
-  }
+  __m128i bytes;
+  std::memcpy(&bytes, text, sizeof bytes);
+  // A digit less '0' is 0 to 9, unsigned, and so its own minimum with 9.
+  const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+  const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+  const __m128i zeros = _mm_cmpeq_epi8(values, _mm_setzero_si128());
+  masks.digits |= static_cast<Mask>(static_cast<unsigned>(_mm_movemask_epi8(digits))) << shift;
+  masks.zeros |= static_cast<Mask>(static_cast<unsigned>(_mm_movemask_epi8(zeros))) << shift;
 #else
   constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
@@ -108,7 +105,7 @@ inline void scan_half(const char* text, unsigned shift, Masks& masks) {
   auto gather = [](std::uint64_t high_bits) {
     return static_cast<Mask>(((high_bits >> 7) * 0x0102040810204080u) >> 56);
   };
-  for (unsigned k = 0; k < 4; ++k) {
+  for (unsigned k = 0; k < 2; ++k) {
     std::uint64_t word;
     std::memcpy(&word, text + 8 * k, sizeof word);
     // Each byte less '0' by xor; with its high bit cleared first, adding to it carries into no
@@ -131,12 +128,14 @@ inline void scan_half(const char* text, unsigned shift, Masks& masks) {
 #endif
 }
 
-// Those of the first `size` bytes at `text`, which has 64 that may be read: the second half
-// only for a long text.
+// Those of the first `size` bytes at `text`, which has 64 that may be read: 16 bytes at a time,
+// as many as the text takes.
 inline Masks scan(const char* text, std::size_t size) {
   Masks masks;
-  scan_half(text, 0, masks);
-  if (size > 32) scan_half(text + 32, 32, masks);
+  scan_block(text, 0, masks);
+  if (size > 16) scan_block(text + 16, 16, masks);
+  if (size > 32) scan_block(text + 32, 32, masks);
+  if (size > 48) scan_block(text + 48, 48, masks);
   return masks;
 }
 

@@ -36,6 +36,13 @@ void put(char*& out, const char* from, std::size_t size) {
 
 void put_char(char*& out, char c) { *out++ = c; }
 
+// A few marks in one store.
+template <std::size_t kSize>
+void put_marks(char*& out, const char (&marks)[kSize]) {
+  std::memcpy(out, marks, kSize - 1);
+  out += kSize - 1;
+}
+
 // A fixed text: one copy of 64 bytes or less, as a piece, and a second for a longer one.
 template <typename Label>
 void put_label(char*& out, const Label& label) {
@@ -139,12 +146,9 @@ bool ShortAnswer::write(Console& console, LineText line) {
     put_digits_from(out, text, first > opening ? first : opening + 1, period_end);
     put_char(out, '-');
     put_head();
-    put_char(out, ')');
-    put_char(out, '/');
+    put_marks(out, ")/");
     put_denominator(out, true, number.period_digits, number.antiperiod_digits);
-    put_char(out, ' ');
-    put_char(out, '=');
-    put_char(out, ' ');
+    put_marks(out, " = ");
     if (negative) put_char(out, '-');
     out += write_short_numerator(digits_, number, out);
   } else {
