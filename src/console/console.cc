@@ -5,35 +5,6 @@
 #include <string>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-namespace {
-
-// The place of the first line feed or carriage return in `text`, or its size when it has
-// neither: one scan tells where a line ends and whether it has a carriage return to drop.
-std::size_t line_stop(std::string_view text) {
-  const char* const data = text.data();
-  const std::size_t size = text.size();
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i feed = _mm_set1_epi8('\n');
-  const __m128i carriage_return = _mm_set1_epi8('\r');
-  for (; i + 16 <= size; i += 16) {
-    __m128i bytes;
-    std::memcpy(&bytes, data + i, sizeof bytes);
-    const int stops = _mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, feed), _mm_cmpeq_epi8(bytes, carriage_return)));
-    if (stops != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(stops)));
-  }
-#endif
-  while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
-  return i;
-}
-
-}  // namespace
-
 InputBuffer::InputBuffer(std::size_t size)
     : data_(new char[std::max(size, std::size_t{1}) + LineText::kReadableBehind]),
       size_(std::max(size, std::size_t{1})) {}
@@ -196,13 +167,11 @@ Console::LineRead Console::read_into_line() {
   return newline != nullptr ? LineRead::kEnded : LineRead::kMore;
 }
 
-bool Console::read_line(std::string_view prompt, LineText& line) {
-  if (editor_ != nullptr && !input_over_ && editor_->fits(prompt)) {
-    return read_line_with_editor(prompt, line);
-  }
-  write(prompt);
-  if (watched_) flush();
+// `stop` is where the pending bytes, when there are any, have their first line feed or carriage
+// return: they have been scanned once already.
+bool Console::read_line_plainly(LineText& line, std::size_t stop) {
   line_.clear();
+  bool scanned = !input_.pending().empty();
   for (;;) {
     if (input_.pending().empty()) {
       const LineRead read = line_.size() >= long_line_from_ ? read_into_line()
@@ -220,10 +189,9 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
       if (input_.pending().empty()) continue;
     }
     const std::string_view pending = input_.pending();
-    const std::size_t stop = line_stop(pending);
+    if (!scanned) stop = line_stop(pending);
+    scanned = false;
     if (stop < pending.size() && pending[stop] == '\n' && line_.size() == 0) {
-      // A whole line in the input buffer, as most are, and no carriage return in it: it is
-      // handed out where it stands.
       line = {input_.pending_data(), stop};
       input_.take(stop + 1);
       return true;
@@ -239,17 +207,15 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
   }
 }
 
-int Console::read_key() {
-  // Bytes that a line read took beyond its line were typed ahead: they come first. Once the end of
-  // input has been read, at a terminal too, no key is waited for: the input is over.
-  if (input_.pending().empty() && keyboard_ != nullptr && !input_over_) {
+int Console::read_key_waiting() {
+  // Once the end of input has been read, at a terminal too, no key is waited for: the input is
+  // over.
+  if (keyboard_ != nullptr && !input_over_) {
     const KeyPress key = keyboard_->read_key([this] { flush(); });
     if (key.stray) input_.append(&*key.stray, 1);
     return key.code;
   }
   if (watched_) flush();
-  if (input_.pending().empty() && !fill_input()) return kNoKey;
-  const char byte = input_.pending().front();
-  input_.take(1);
-  return static_cast<unsigned char>(byte);
+  if (!fill_input()) return kNoKey;
+  return take_key();
 }
