@@ -57,11 +57,6 @@ void put_run(char*& out, char c, std::size_t count) {
   out += count;
 }
 
-// The text's digits from `from` up to `to`, none when `from` is past them.
-void put_digits_from(char*& out, const char* text, std::size_t from, std::size_t to) {
-  put(out, text + from, to > from ? to - from : 0);
-}
-
 // One nine a period digit, or a one without a period, then one zero an antiperiod digit.
 void put_denominator(char*& out, bool has_period, std::size_t nines, std::size_t zeros) {
   if (has_period) {
@@ -89,9 +84,8 @@ ShortAnswer::ShortAnswer()
               set(fraction_, std::string(texts::kFractionLine) + "(", kLabel) &&
               set(menu_, texts::kMenu, kLabelRoom)) {}
 
-// The whole number and the head are written from the typed digits, part by part from the first
-// significant one, and the joined digits are read only once the components are out: read back
-// at once, from stores of other widths, they would stall the processor.
+// The joined digits are read only once the components are out, from the line: read back at once,
+// from stores of other widths, they would stall the processor.
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
@@ -103,9 +97,7 @@ bool ShortAnswer::write(Console& console, LineText line) {
   const bool has_period = number.has_period;
   const std::size_t point = number.point;
   const std::size_t opening = number.opening;
-  const std::size_t period_end = number.period_end;
   const std::size_t first = number.first_significant;
-  const std::size_t size = line.size;
   char* const room = console.claim(ShortText::kRoom);
   char* out = room;
   put_label(out, integer_);
@@ -126,24 +118,24 @@ bool ShortAnswer::write(Console& console, LineText line) {
   } else {
     put(out, kBlank, 1);
   }
-  // "(T-S)/D = N/D" with a period, "(S)/D" without, as write_fraction_line writes them. The head
-  // is the integer part and the antiperiod from the first significant digit, "0" without one.
+  // "(T-S)/D = N/D" with a period, "(S)/D" without, as write_fraction_line writes them: the whole
+  // number and the head from their first significant digit, "0" for a head without one.
   put_label(out, fraction_);
-  const bool zero_head = first >= opening || first >= size;
+  // The head is zero when no significant digit stands ahead of the "(" or the text's end.
+  const bool zero_head = first >= opening;
+  const char* const joined = digits_.joined + ShortDigits::kLead;
+  const std::size_t from = number.first_joined;
   auto put_head = [&]() {
     if (zero_head) {
       put_char(out, '0');
       return;
     }
     if (negative) put_char(out, '-');
-    put_digits_from(out, text, first, point);
-    put_digits_from(out, text, first > point ? first : point + 1, opening);
+    put(out, joined + from, number.head_digits - from);
   };
   if (has_period) {
     if (negative) put_char(out, '-');
-    put_digits_from(out, text, first, point);
-    put_digits_from(out, text, first > point ? first : point + 1, opening);
-    put_digits_from(out, text, first > opening ? first : opening + 1, period_end);
+    put(out, joined + from, number.all_digits - from);
     put_char(out, '-');
     put_head();
     put_marks(out, ")/");
