@@ -248,7 +248,9 @@ class Console final {
   /// last line without a line feed is still a line. A read of standard input that fails, here or
   /// in `read_key`, throws InputError, whatever was read of the line.
   bool read_line(std::string_view prompt, LineText& line) {
-    if (editor_ != nullptr && !input_over_ && editor_->fits(prompt)) return read_line_with_editor(prompt, line);
+    if (editor_ != nullptr && !input_over_ && editor_->fits(prompt)) {
+      return read_line_with_editor(prompt, line);
+    }
     write(prompt);
     if (watched_) flush();
     // A whole line in the input buffer, as most are, and no carriage return in it: it is handed

@@ -201,8 +201,8 @@ inline bool read_short_number(const char* text, std::size_t size, bool comma_is_
   number.first_significant = place;
   number.has_period = has_opening && (significant >> opening) != 0;
   // Its place in the text, less the markers ahead of it.
-  number.first_joined = significant == 0 ? number.all_digits
-                                         : place - start - (place > point ? 1 : 0) - (place > opening ? 1 : 0);
+  const std::size_t markers_ahead = start + (place > point ? 1 : 0) + (place > opening ? 1 : 0);
+  number.first_joined = significant == 0 ? number.all_digits : place - markers_ahead;
 
   // The digits joined behind their leading zeros, each part copied a fixed width: the next copy
   // lands over what a copy took beyond its part.
@@ -238,10 +238,12 @@ inline std::size_t write_short_numerator(const ShortDigits& digits, const ShortN
     std::uint64_t head;
     std::memcpy(&whole, whole_end - step - 8, 8);
     std::memcpy(&head, head_end - step - 8, 8);
-    const std::uint64_t sum = __builtin_bswap64(whole) + kEveryByte * 9 - __builtin_bswap64(head) + 1 - borrow;
+    const std::uint64_t sum =
+        __builtin_bswap64(whole) + kEveryByte * 9 - __builtin_bswap64(head) + 1 - borrow;
     const std::uint64_t carried = sum + kEveryByte * 246;
     const std::uint64_t carry_out = carried < sum ? 1 : 0;
-    const std::uint64_t carries = (((sum ^ (kEveryByte * 246) ^ carried) >> 8) & (kEveryByte >> 8)) | carry_out << 56;
+    const std::uint64_t carries =
+        (((sum ^ (kEveryByte * 246) ^ carried) >> 8) & (kEveryByte >> 8)) | carry_out << 56;
     words[steps++] = __builtin_bswap64(carried - (carries ^ kEveryByte) * 246 + kEveryByte * '0');
     borrow = 1 - carry_out;
   }
@@ -257,7 +259,8 @@ inline std::size_t write_short_numerator(const ShortDigits& digits, const ShortN
 #else
   int borrow = 0;
   for (std::size_t i = 1; i <= count; ++i) {
-    const int digit = whole_end[-static_cast<std::ptrdiff_t>(i)] - head_end[-static_cast<std::ptrdiff_t>(i)] - borrow;
+    const auto back = static_cast<std::ptrdiff_t>(i);
+    const int digit = whole_end[-back] - head_end[-back] - borrow;
     borrow = digit < 0 ? 1 : 0;
     out[count - i] = static_cast<char>('0' + digit + 10 * borrow);
   }

@@ -8,7 +8,8 @@
 
 namespace {
 
-static_assert(kShortNumberReadBehind <= LineText::kReadableBehind, "a line may be read as a short number is");
+static_assert(kShortNumberReadBehind <= LineText::kReadableBehind,
+              "a line may be read as a short number is");
 
 // The widest copy: every piece of a short answer is at most this long.
 constexpr std::size_t kWidth = 64;
@@ -23,7 +24,7 @@ static_assert(4 * kLabel + 128 + kShortNumberLongest + 2 + 5 * kShortNumberLonge
                   ShortText::kRoom,
               "a short answer fits its room");
 
-// Text padded with blanks to a copy's width.
+// Texts in a copy's width of room.
 constexpr char kBlank[kWidth] = " ";
 constexpr char kZero[kWidth] = "0";
 constexpr char kMinusZero[kWidth] = "-0";
