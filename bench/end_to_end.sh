@@ -2,7 +2,9 @@
 # Times the built program against two floors on this machine, in one run:
 #   (a) one number, "0." + N ones + "(" + N sevens + ")", for N = 10^6 and 10^7;
 #   (b) 200,000 short numbers joined by Space keys: 12.3(45) again and again, and varied ones,
-#       %d.%d(%d) of i % 977, i % 89 and i % 7 + 1 for the i-th;
+#       %d.%d(%d) of i % 977, i % 89 and i % 7 + 1 for the i-th; and random shapes I.A(P), each
+#       part of 1 to 12 random digits, one in eight negative, from a fixed seed, whose expected
+#       output bench/random_shapes.c works out;
 #   (c) the fractions 1/1000193 and 1/10000103, whose periods have 1,000,192 and 10,000,102
 #       digits, against the floors writing as many bytes;
 #   start-up: the dialogue on an empty input, against `cat /dev/null` and the true floor writing
@@ -18,15 +20,23 @@
 #
 # Usage: bench/end_to_end.sh [PROGRAM [WORK_DIR]]
 # (needs GNU time, a C compiler, $CC or cc, and the static C library, Debian's libc6-dev)
+# Without WORK_DIR the files go to a new folder on tmpfs, in /dev/shm (or in $TMPDIR or /tmp
+# where there is none), removed at the end.
 set -euo pipefail
 program=$(realpath "${1:-build/frazione}")
 source_dir=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
-work=${2:-$(mktemp -d)}
+if [[ -n ${2:-} ]]; then
+  work=$2
+else
+  work=$(mktemp -d -p "$([[ -d /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
+  trap 'rm -rf "$work"' EXIT
+fi
 mkdir -p "$work"
 cd "$work"
 
 "${CC:-cc}" -std=c11 -O2 -static -o true_floor "$source_dir/true_floor.c"
 true_floor=$(realpath true_floor)
+"${CC:-cc}" -std=c11 -O2 -o random_shapes "$source_dir/random_shapes.c"
 
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 
@@ -71,6 +81,14 @@ make_varied() {
   }' > "varied-$n.expected"
 }
 
+# (b), random shapes: the input and its expected output, from bench/random_shapes.c.
+make_random() {
+  local n=$1 prompt_text menu_text
+  printf -v prompt_text "$prompt"
+  printf -v menu_text "$menu"
+  ./random_shapes "$n" "$prompt_text" "$menu_text" "random-$n.in" "random-$n.expected"
+}
+
 # (c): 1/d by long division, the period up to the remainder's return to 1.
 make_reciprocal() {
   local d=$1
@@ -91,12 +109,13 @@ make_long 1000000
 make_long 10000000
 make_batch 200000
 make_varied 200000
+make_random 200000
 make_reciprocal 1000193
 make_reciprocal 10000103
 : > empty.in
 printf "$prompt"'\n' > empty.expected
 
-for name in long-1000000 long-10000000 batch-200000 varied-200000 reciprocal-1000193 \
+for name in long-1000000 long-10000000 batch-200000 varied-200000 random-200000 reciprocal-1000193 \
             reciprocal-10000103 empty; do
   "$program" < "$name.in" > "$name.out"
   if ! cmp -s "$name.out" "$name.expected"; then
@@ -104,7 +123,7 @@ for name in long-1000000 long-10000000 batch-200000 varied-200000 reciprocal-100
     exit 1
   fi
 done
-echo "outputs: all seven equal the expected files"
+echo "outputs: all eight equal the expected files"
 
 # One timed run of a command line, in milliseconds: the output file is removed before the clock
 # starts, so each run writes a fresh one.
@@ -152,6 +171,7 @@ read -r a7 a7c a7t a7rc a7rt < <(compare_case long-10000000 21)
 read -r b bc bt brc brt < <(compare_case batch-200000 21)
 read -r v vc vt vrc vrt < <(compare_case varied-200000 21)
 read -r a6 a6c a6t a6rc a6rt < <(compare_case long-1000000 21)
+read -r r rc rt rrc rrt < <(compare_case random-200000 21)
 read -r c6 c6c c6t c6rc c6rt < <(compare_case reciprocal-1000193 21)
 read -r c7 c7c c7t c7rc c7rt < <(compare_case reciprocal-10000103 21)
 read -r s sc st src srt < <(compare "\"$program\" < empty.in > run.out" "cat /dev/null > run.out" \
@@ -167,8 +187,9 @@ echo
 row "case" "program" "cat" "true" "/cat" "/true" "goal"
 row "(a) 10^7 + 10^7 digits, 20 MB in" "$a7 ms" "$a7c ms" "$a7t ms" "$a7rc" "$a7rt" "<= 1.2"
 row "(a) 10^6 + 10^6 digits, 2 MB in" "$a6 ms" "$a6c ms" "$a6t ms" "$a6rc" "$a6rt" ""
-row "(b) 200,000 numbers 12.3(45)" "$b ms" "$bc ms" "$bt ms" "$brc" "$brt" ""
+row "(b) 200,000 numbers 12.3(45)" "$b ms" "$bc ms" "$bt ms" "$brc" "$brt" "<= 1.3"
 row "(b) 200,000 varied numbers" "$v ms" "$vc ms" "$vt ms" "$vrc" "$vrt" "<= 1.3"
+row "(b) 200,000 random shapes" "$r ms" "$rc ms" "$rt ms" "$rrc" "$rrt" "<= 1.4"
 row "(c) 1/1000193, 1 million digits twice" "$c6 ms" "$c6c ms" "$c6t ms" "$c6rc" "$c6rt" "<= 4"
 row "(c) 1/10000103, 10 million digits twice" "$c7 ms" "$c7c ms" "$c7t ms" "$c7rc" "$c7rt" "<= 4"
 row "start-up, an empty input" "$s ms" "$sc ms" "$st ms" "$src" "$srt" "<= 1.25"

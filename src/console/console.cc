@@ -6,10 +6,11 @@
 #include <utility>
 
 InputBuffer::InputBuffer(std::size_t size)
-    : data_(new char[std::max(size, std::size_t{1})]), size_(std::max(size, std::size_t{1})) {}
+    : data_(new char[std::max(size, std::size_t{1}) + LineText::kReadableBehind]),
+      size_(std::max(size, std::size_t{1})) {}
 
 void InputBuffer::grow(std::size_t size) {
-  std::unique_ptr<char[]> grown(new char[size]);
+  std::unique_ptr<char[]> grown(new char[size + LineText::kReadableBehind]);
   std::memcpy(grown.get(), data_.get(), end_);
   data_ = std::move(grown);
   size_ = size;
@@ -41,6 +42,7 @@ Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard>
     : streams_(std::move(streams)),
       keyboard_(std::move(keyboard)),
       editor_(std::move(editor)),
+      watched_(keyboard_ != nullptr || editor_ != nullptr || streams_->output_is_terminal()),
       input_(sizes.input),
       long_line_from_(std::max(sizes.input, std::size_t{1})),
       long_line_read_(std::max(sizes.long_line_read, std::size_t{1})),
@@ -48,10 +50,6 @@ Console::Console(std::unique_ptr<ByteStreams> streams, std::unique_ptr<Keyboard>
       output_(new char[output_size_]) {}
 
 Console::~Console() = default;
-
-bool Console::watched() const {
-  return keyboard_ != nullptr || editor_ != nullptr || streams_->output_is_terminal();
-}
 
 void Console::write_out(const char* data, std::size_t size) {
   if (!streams_->write(data, size)) throw OutputError();
@@ -169,34 +167,37 @@ Console::LineRead Console::read_into_line() {
   return newline != nullptr ? LineRead::kEnded : LineRead::kMore;
 }
 
-bool Console::read_line(std::string_view prompt, LineText& line) {
-  if (editor_ != nullptr && !input_over_ && editor_->fits(prompt)) {
-    return read_line_with_editor(prompt, line);
-  }
-  write(prompt);
-  if (watched()) flush();
+// `stop` is where the pending bytes, when there are any, have their first line feed or carriage
+// return: they have been scanned once already.
+bool Console::read_line_plainly(LineText& line, std::size_t stop) {
   line_.clear();
+  bool scanned = !input_.pending().empty();
   for (;;) {
     if (input_.pending().empty()) {
       const LineRead read = line_.size() >= long_line_from_ ? read_into_line()
                             : fill_input()              ? LineRead::kMore
                                                         : LineRead::kOver;
-      line = line_.text();
       // Carriage returns are not counted: a line of them alone before the end is no line.
-      if (read == LineRead::kOver) return line.size > 0;
-      if (read == LineRead::kEnded) return true;
+      if (read == LineRead::kOver && line_.size() == 0) {
+        line = {};
+        return false;
+      }
+      if (read != LineRead::kMore) {
+        line = line_.text();
+        return true;
+      }
       if (input_.pending().empty()) continue;
     }
     const std::string_view pending = input_.pending();
-    const std::size_t newline = pending.find('\n');
-    const std::size_t size = newline != std::string_view::npos ? newline : pending.size();
-    if (newline != std::string_view::npos && line_.size() == 0 &&
-        pending.substr(0, size).find('\r') == std::string_view::npos) {
-      // A whole line in the input buffer, as most are: it is handed out where it stands.
-      line = {input_.pending_data(), size};
-      input_.take(size + 1);
+    if (!scanned) stop = line_stop(pending);
+    scanned = false;
+    if (stop < pending.size() && pending[stop] == '\n' && line_.size() == 0) {
+      line = {input_.pending_data(), stop};
+      input_.take(stop + 1);
       return true;
     }
+    const std::size_t newline = stop < pending.size() ? pending.find('\n', stop) : std::string_view::npos;
+    const std::size_t size = newline != std::string_view::npos ? newline : pending.size();
     line_.append(pending.data(), size);
     input_.take(newline != std::string_view::npos ? size + 1 : size);
     if (newline != std::string_view::npos) {
@@ -206,17 +207,15 @@ bool Console::read_line(std::string_view prompt, LineText& line) {
   }
 }
 
-int Console::read_key() {
-  // Bytes that a line read took beyond its line were typed ahead: they come first. Once the end of
-  // input has been read, at a terminal too, no key is waited for: the input is over.
-  if (input_.pending().empty() && keyboard_ != nullptr && !input_over_) {
+int Console::read_key_waiting() {
+  // Once the end of input has been read, at a terminal too, no key is waited for: the input is
+  // over.
+  if (keyboard_ != nullptr && !input_over_) {
     const KeyPress key = keyboard_->read_key([this] { flush(); });
     if (key.stray) input_.append(&*key.stray, 1);
     return key.code;
   }
-  if (watched()) flush();
-  if (input_.pending().empty() && !fill_input()) return kNoKey;
-  const char byte = input_.pending().front();
-  input_.take(1);
-  return static_cast<unsigned char>(byte);
+  if (watched_) flush();
+  if (!fill_input()) return kNoKey;
+  return take_key();
 }

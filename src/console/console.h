@@ -16,9 +16,16 @@
 
 #include "console/growing_block.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 /// A line the console has read: the console's own copy, which the caller may change in place
-/// until the next read of a line or a key.
+/// until the next read of a line or a key. Behind its last byte stand at least
+/// `kReadableBehind` more that may be read, of no meaning, so that a short line can be read a
+/// fixed width at a time.
 struct LineText {
+  static constexpr std::size_t kReadableBehind = 128;
   char* data = nullptr;
   std::size_t size = 0;
   std::string_view view() const { return {data, size}; }
@@ -53,7 +60,7 @@ class InputBuffer {
   void grow(std::size_t size);
 
   // Not zeroed: every byte is read in before it is looked at, and a page never touched costs
-  // nothing at start-up.
+  // nothing at start-up. The bytes behind its end are those a line text may have read behind it.
   std::unique_ptr<char[]> data_;
   std::size_t size_;
   std::size_t begin_ = 0;
@@ -121,7 +128,11 @@ class LineBuffer {
   /// Adds the first `count` bytes of the room to the line, without their carriage returns.
   void commit(std::size_t count);
   std::size_t size() const { return size_; }
-  LineText text() { return {block_.data(), size_}; }
+  /// The line, with the room behind it that a line text has; throws std::bad_alloc as `room`.
+  LineText text() {
+    room(LineText::kReadableBehind);
+    return {block_.data(), size_};
+  }
 
  private:
   GrowingBlock block_;
@@ -154,6 +165,27 @@ struct ConsoleSizes {
   /// How much, at least, a long line reads into itself at a time.
   std::size_t long_line_read = std::size_t{1} << 20;
 };
+
+/// The place of the first line feed or carriage return in `text`, or its size when it has
+/// neither: one scan tells where a line ends and whether it has a carriage return to drop.
+inline std::size_t line_stop(std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+#if defined(__SSE2__) && defined(__GNUC__)
+  const __m128i feed = _mm_set1_epi8('\n');
+  const __m128i carriage_return = _mm_set1_epi8('\r');
+  for (; i + 16 <= size; i += 16) {
+    __m128i bytes;
+    std::memcpy(&bytes, data + i, sizeof bytes);
+    const int stops = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, feed), _mm_cmpeq_epi8(bytes, carriage_return)));
+    if (stops != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(stops)));
+  }
+#endif
+  while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
+  return i;
+}
 
 class Console final {
  public:
@@ -215,13 +247,34 @@ class Console final {
   /// when standard input has ended before a character other than a carriage return was taken; a
   /// last line without a line feed is still a line. A read of standard input that fails, here or
   /// in `read_key`, throws InputError, whatever was read of the line.
-  bool read_line(std::string_view prompt, LineText& line);
+  bool read_line(std::string_view prompt, LineText& line) {
+    if (editor_ != nullptr && !input_over_ && editor_->fits(prompt)) {
+      return read_line_with_editor(prompt, line);
+    }
+    write(prompt);
+    if (watched_) flush();
+    // A whole line in the input buffer, as most are, and no carriage return in it: it is handed
+    // out where it stands.
+    const std::string_view pending = input_.pending();
+    const std::size_t stop = line_stop(pending);
+    if (stop < pending.size() && pending[stop] == '\n') {
+      line = {input_.pending_data(), stop};
+      input_.take(stop + 1);
+      return true;
+    }
+    return read_line_plainly(line, stop);
+  }
 
   /// Waits for one key and gives its character code, 0 to 255, with 0 for a key that has none
   /// (an arrow, a function key): from the keyboard where there is one, otherwise the next byte of
   /// standard input. Bytes typed ahead come first. `kNoKey` at the end of input; InputError when
   /// standard input cannot be read.
-  int read_key();
+  int read_key() {
+    // Bytes that a line read took beyond its line were typed ahead: they come first.
+    if (input_.pending().empty()) return read_key_waiting();
+    if (watched_) flush();
+    return take_key();
+  }
 
   /// The width of the terminal that standard output is, in columns, as it is now; 0 when it is
   /// none or does not tell, and on the page, which lays out its own text.
@@ -230,17 +283,26 @@ class Console final {
  private:
   enum class LineRead { kMore, kEnded, kOver };
   bool read_line_with_editor(std::string_view prompt, LineText& line);
+  bool read_line_plainly(LineText& line, std::size_t stop);
+  int read_key_waiting();
+  int take_key() {
+    const char byte = input_.pending().front();
+    input_.take(1);
+    return static_cast<unsigned char>(byte);
+  }
   LineRead read_into_line();
   void write_long(std::string_view text);
   void write_repeated_long(char c, std::size_t count);
   void write_out(const char* data, std::size_t size);
   long read_input(char* buffer, std::size_t size);
   bool fill_input();
-  bool watched() const;
 
   std::unique_ptr<ByteStreams> streams_;
   std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<LineEditor> editor_;
+  // Whether a person may be reading the output as it comes, which the parts tell once: when
+  // there is a keyboard or an editor, or standard output is a terminal.
+  bool watched_;
   InputBuffer input_;
   // From this length on a line is read straight into itself.
   std::size_t long_line_from_;

@@ -103,6 +103,34 @@ TEST(ReadLine, LineEndsOnTheEdgesAtTheRealSizes) {
   }
 }
 
+// Behind every line handed out stand bytes that may be read, wherever the line was put
+// together: in the input buffer, in the line across reads, read straight into itself, without
+// its carriage returns, last without a line feed, or through the editor. Reading them is what
+// the sanitizers check.
+TEST(ReadLine, LeavesBytesThatMayBeReadBehindEveryLine) {
+  auto bytes_behind = [](const LineText& line) {
+    return std::string(line.data + line.size, LineText::kReadableBehind).size();
+  };
+  for (std::size_t length : {1, 7, 15, 16, 17, 40}) {
+    for (const char* end : {"\n", "\r\n", "\r\r\n", ""}) {
+      for (std::size_t chunk : {1, 3, 16, 1 << 20}) {
+        for (const ConsoleSizes& sizes : {kSmallBuffers, ConsoleSizes{}}) {
+          StringConsole strings(digits(length) + end, chunk, false, false, sizes);
+          LineText line;
+          ASSERT_TRUE(strings.console.read_line("", line));
+          EXPECT_EQ(line.view(), digits(length));
+          EXPECT_EQ(bytes_behind(line), LineText::kReadableBehind);
+        }
+      }
+    }
+  }
+  StringConsole strings(std::make_unique<StringStreams>("", 1 << 20, false, true), nullptr,
+                        std::make_unique<FakeEditor>(std::vector<FakeEditor::Line>{{0, "1.5", ""}}, true));
+  LineText line;
+  ASSERT_TRUE(strings.console.read_line("numero ? ", line));
+  EXPECT_EQ(bytes_behind(line), LineText::kReadableBehind);
+}
+
 TEST(ReadLine, TakesAWholeLongLine) {
   const std::string long_line(1000000, '7');
   EXPECT_EQ(all_lines(long_line + "\r\nx\n", 4096), (std::vector<std::string>{long_line, "x"}));

@@ -8,6 +8,7 @@
 #include "dialogue/answer_text.h"
 #include "dialogue/explanation.h"
 #include "dialogue/expression_text.h"
+#include "dialogue/short_answer.h"
 #include "dialogue/texts.h"
 #include "dialogue/wrapping.h"
 
@@ -76,20 +77,31 @@ void write_repeated(Console& console, Display* display, std::string_view text) {
 
 void run_dialogue(Console& console, const AnswerSetting& setting) {
   LineText line;
+  // A short number with no option and no display, as most are, is answered on its own route.
+  const bool plain = !setting.options.reduce && !setting.options.explain && setting.display == nullptr;
+  ShortAnswer short_answer;
+  // The texts of every cycle, looked up once in the language's catalog.
+  const std::string_view instructions = texts::kInstructions;
+  const std::string_view prompt = texts::kPrompt;
+  const std::string_view menu = texts::kMenu;
   for (;;) {
-    write_repeated(console, setting.display, texts::kInstructions);
-    if (!console.read_line(texts::kPrompt, line)) {
+    write_repeated(console, setting.display, instructions);
+    if (!console.read_line(prompt, line)) {
       // Input is over: end the prompt's line and stop.
       console.write("\n");
       return;
     }
     // The line typed shows behind the prompt; its digits are joined in place by the answer.
     if (setting.display != nullptr) {
-      fold_typed_line(*setting.display, texts::kPrompt, line.view(), setting.limits);
+      fold_typed_line(*setting.display, prompt, line.view(), setting.limits);
     }
-    console.write("\n");
-    write_answer(console, line, setting);
-    write_repeated(console, setting.display, texts::kMenu);
+    // The short answer begins with the line feed that ends the typed line, and ends with the
+    // menu.
+    if (!plain || !short_answer.write(console, line)) {
+      console.write("\n");
+      write_answer(console, line, setting);
+      write_repeated(console, setting.display, menu);
+    }
     if (console.read_key() != kSpaceKey) return;
   }
 }

@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "conversion/decimal_to_fraction.h"
 #include "conversion/limits.h"
 #include "conversion/split.h"
+#include "dialogue/answer_text.h"
+#include "dialogue/short_answer.h"
+#include "dialogue/texts.h"
 #include "expected.h"
+#include "string_console.h"
 #include "test_support.h"
 
 namespace {
@@ -387,9 +393,48 @@ std::string check_fraction_answer(std::string_view numero, std::string_view answ
                          fraction.denominator, options);
 }
 
+namespace {
+
+// What a console over strings was given to write, flushed.
+std::string written(const std::function<void(Console&)>& write) {
+  auto streams = std::make_unique<StringStreams>("", 1, false, false);
+  StringStreams& output = *streams;
+  Console console(std::move(streams));
+  write(console);
+  console.flush();
+  return output.output;
+}
+
+}  // namespace
+
 std::string check_short_number(std::string_view numero) {
   std::string words_line(numero);
   const NumberShape shape = read_shape(words_line);
+  // The dialogue's short route writes what the general route writes, and takes every number it
+  // should: well formed, of at most 64 characters, with no blank ahead or behind.
+  bool taken = false;
+  const std::string short_answer = written([&](Console& console) {
+    // The line as the console hands it out, with bytes behind it that may be read.
+    std::string line(numero);
+    line.append(LineText::kReadableBehind, '7');
+    ShortAnswer writer;
+    taken = writer.write(console, {&line[0], numero.size()});
+  });
+  const bool bare = shape.well_formed && shape.start == 0 && number_text(numero).size() == numero.size();
+  if (taken != (bare && numero.size() <= kShortNumberLongest)) {
+    return taken ? "the short route took a line it should not" : "the short route left a short number";
+  }
+  if (taken) {
+    std::string line(numero);
+    const Limits limits;
+    const std::string general = written([&](Console& console) {
+      write_answer_lines(console, compute_answer(&line[0], line.size(), {}, limits));
+    });
+    // The short route begins with the line feed that ends the typed line, and ends with the menu.
+    if (short_answer != "\n" + general + std::string(texts::kMenu)) {
+      return "the short route wrote " + short_answer + " for " + general;
+    }
+  }
   if (!shape.well_formed) return "";
   const Fraction number = generating_fraction(&words_line[0], shape);
   std::size_t digits = 0;

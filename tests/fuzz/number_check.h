@@ -26,8 +26,10 @@ bool is_number_text(std::string_view numero);
 std::string check_answer(std::string_view numero, std::string_view answer, AnswerOptions options,
                          std::string_view notice);
 
-/// Holds the one-pass reading of short numbers to the general route: every well-formed number of
-/// at most 19 digits is read, nothing else is, and what is read has the components and the
+/// Holds the one-pass readings of short numbers to the general route: the dialogue's short route
+/// takes every well-formed number of at most 64 characters with no blank around it, and nothing
+/// else, and writes for it what the general route writes; and the fraction reads every
+/// well-formed number of at most 19 digits in words, nothing else, with the components and the
 /// values, difference included, that the splitters and the fraction joined in place give.
 std::string check_short_number(std::string_view numero);
 
