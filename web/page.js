@@ -183,7 +183,9 @@ const page = {
     result.setAttribute("aria-hidden", "true");
     let place = this.line;
     if (inLine) {
-      for (let back = 0; back < linesBack; ++back) place = place.previousElementSibling;
+      for (let back = 0; back < linesBack && place.previousElementSibling; ++back) {
+        place = place.previousElementSibling;
+      }
       place.classList.add("said");
       const caption = document.createElement("div");
       caption.className = "label";
@@ -882,7 +884,8 @@ function typeset(chain) {
 const whenIdle = window.requestIdleCallback ?? ((use) => setTimeout(use, 50));
 function rehearse(lines) {
   whenIdle(() => {
-    if (lines.length === 0 || !page.submit || page.field.value !== "") return;
+    // Only at the first prompt, before anything is typed.
+    if (lines.length === 0 || !page.submit || page.echo || page.field.value !== "") return;
     const unseen = document.createElement("div");
     unseen.className = "transcript";
     unseen.setAttribute("aria-hidden", "true");
@@ -908,7 +911,7 @@ function rehearse(lines) {
     // Laid out in a moment of its own: the first layout of formulas is as long as the program's
     // part.
     whenIdle(() => {
-      if (page.submit && page.field.value === "") {
+      if (page.submit && !page.echo && page.field.value === "") {
         transcript.after(unseen);
         try {
           sink.fitFormulas();
@@ -928,6 +931,19 @@ var Module = {
   // Emscripten's script, where it was nine tenths of the page, and puts it in #program at a
   // third of that size): it is inflated as it is compiled.
   instantiateWasm(imports, receive) {
+    // A browser that cannot inflate it (Safari before 16.4, Firefox before 113, Chromium before
+    // 103) says so where "Caricamento…" stood, rather than waiting for ever.
+    const unable = () => {
+      document.getElementById("loading").hidden = true;
+      document.getElementById("unable").hidden = false;
+    };
+    let inflating;
+    try {
+      inflating = new DecompressionStream("deflate-raw");
+    } catch {
+      unable();
+      return {};
+    }
     const base64 = document.getElementById("program").textContent;
     let deflated;
     if (Uint8Array.fromBase64) {
@@ -937,9 +953,9 @@ var Module = {
       deflated = new Uint8Array(text.length);
       for (let i = 0; i < text.length; ++i) deflated[i] = text.charCodeAt(i);
     }
-    const inflated = new Blob([deflated]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    const inflated = new Blob([deflated]).stream().pipeThrough(inflating);
     WebAssembly.instantiateStreaming(new Response(inflated, {headers: {"Content-Type": "application/wasm"}}), imports)
-      .then(({instance}) => receive(instance));
+      .then(({instance}) => receive(instance), unable);
     return {};
   },
   preRun: [() => {
@@ -956,7 +972,7 @@ var Module = {
   // the first of the page's life, costs the opening a millisecond. A program that ends while it
   // runs ends as Emscripten ends it.
   quit: (status, thrown) => {
-    if (!Asyncify.currData) throw thrown;
+    if (typeof Asyncify === "undefined" || !Asyncify.currData) throw thrown;
   },
   print: (text) => console.log(text),
   // The program's one line on standard error, when it cannot go on (memory ran out), shows in

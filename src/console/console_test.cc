@@ -90,8 +90,8 @@ TEST(ReadLine, CarriageReturnsOnTheEdgesOfTheLongLinePath) {
 // line also moves from the heap to a mapping of its own, and the mapping's growth at 2 MiB.
 TEST(ReadLine, LineEndsOnTheEdgesAtTheRealSizes) {
   const std::size_t kSwitch = ConsoleSizes{}.input;
-  const std::size_t kMove = std::size_t{2} << 20;
-  for (std::size_t length : {kSwitch - 1, kSwitch, kSwitch + 1, kMove - 1, kMove, kMove + 1}) {
+  const std::size_t kGrowth = std::size_t{2} << 20;
+  for (std::size_t length : {kSwitch - 1, kSwitch, kSwitch + 1, kGrowth - 1, kGrowth, kGrowth + 1}) {
     for (const char* end : {"\n", "\r\n"}) {
       for (std::size_t chunk : {std::size_t{4096}, kSwitch - 1, kSwitch, kSwitch + 1,
                                 (std::size_t{1} << 20) + 3}) {

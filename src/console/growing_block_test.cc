@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
@@ -105,6 +109,17 @@ bool huge_pages_on_advice() {
 // before the mapping was advised would stay a small one, and so would the rest of its 2 MiB.
 TEST(GrowingBlock, TheMoveToAMappingCopiesIntoHugePages) {
   if (!huge_pages_on_advice()) GTEST_SKIP() << "this system gives no huge pages on advice";
+  // A system may have no huge page free at the moment (its memory fragmented, compaction off):
+  // a mapping of the test's own, advised before it is written, shows whether it gives one now.
+  void* probe = mmap(nullptr, 4 * kMiB, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(probe, MAP_FAILED);
+  auto* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(probe) + 2 * kMiB - 1) &
+                                          ~(2 * kMiB - 1));
+  madvise(aligned, 2 * kMiB, MADV_HUGEPAGE);
+  std::memset(aligned, 1, 2 * kMiB);
+  const long probe_kib = huge_page_kib_at(aligned);
+  munmap(probe, 4 * kMiB);
+  if (probe_kib < 2048) GTEST_SKIP() << "this system has no huge page to give now";
   GrowingBlock block;
   block.reserve(100000, 0);
   std::memset(block.data(), '7', 100000);

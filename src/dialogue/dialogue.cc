@@ -91,7 +91,7 @@ void run_dialogue(Console& console, const AnswerSetting& setting) {
       console.write("\n");
       return;
     }
-    // The line typed shows behind the prompt; its digits are joined in place by the answer.
+    // The line typed shows behind the prompt; the general route's answer joins its digits in place.
     if (setting.display != nullptr) {
       fold_typed_line(*setting.display, prompt, line.view(), setting.limits);
     }

@@ -11,7 +11,7 @@ namespace {
 static_assert(kShortNumberReadBehind <= LineText::kReadableBehind,
               "a line may be read as a short number is");
 
-// The widest copy: every piece of a short answer is at most this long.
+// The widest copy: every piece of a short answer but the menu is at most this long.
 constexpr std::size_t kWidth = 64;
 
 // The most a fixed text of the answer may have, but the menu's.

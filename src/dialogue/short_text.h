@@ -7,14 +7,16 @@
 #include <cstring>
 #include <string_view>
 
+#include "conversion/short_number.h"
+
 /// The answer to a short number, gathered in place in a room of the console's output buffer
 /// before it is handed on in one piece. Most pieces are a few characters long: they are copied a
 /// word at a time, without a call. Every write is checked against the room: one that would not
 /// fit is not made, and `fits` then tells that the text is not whole.
 class ShortText {
  public:
-  /// The longest number text answered this way.
-  static constexpr std::size_t kLongestNumber = 64;
+  /// The longest number text answered this way: the longest a short number may be.
+  static constexpr std::size_t kLongestNumber = kShortNumberLongest;
   /// The room to ask for: labels, three components of at most 64 characters, three values of at
   /// most 20 digits and a sign, two denominators of at most 20 digits, and some to spare.
   static constexpr std::size_t kRoom = 1024;

@@ -112,16 +112,19 @@ for (const screen of kScreens) {
         const context = await browser.newContext({ ...screen.options, locale, colorScheme, bypassCSP: true });
         await context.route("**/*", (route) =>
           (route.request().url().startsWith(pageUrl) ? route.continue() : route.abort()));
-        const page = await context.newPage();
-        await page.goto(pageUrl);
         const found = [];
-        for (const state of kStates) {
-          if (state.touch && !screen.touch) continue;
-          await state.reach(page);
-          for (const violation of await violations(page)) found.push(`${state.name}: ${violation}`);
+        try {
+          const page = await context.newPage();
+          await page.goto(pageUrl);
+          for (const state of kStates) {
+            if (state.touch && !screen.touch) continue;
+            await state.reach(page);
+            for (const violation of await violations(page)) found.push(`${state.name}: ${violation}`);
+          }
+        } finally {
+          await context.close();
         }
         assert.deepEqual(found, [], where);
-        await context.close();
       });
     }
   }

@@ -1241,6 +1241,36 @@ test("an example tapped is put in the field", async () => {
   await close();
 });
 
+// A browser too old to inflate the program (no DecompressionStream, or none for raw deflate)
+// says so in place of "Caricamento…", and nothing breaks.
+test("a browser that cannot inflate the program says so", async () => {
+  const cases = [
+    () => { delete window.DecompressionStream; },
+    () => {
+      const Inflate = window.DecompressionStream;
+      window.DecompressionStream = class extends Inflate {
+        constructor(format) {
+          if (format === "deflate-raw") throw new TypeError("unsupported format");
+          super(format);
+        }
+      };
+    },
+  ];
+  for (const initScript of cases) {
+    const context = await browser.newContext({ locale: "it-IT" });
+    await context.addInitScript(initScript);
+    const old = await context.newPage();
+    const problems = [];
+    old.on("pageerror", (error) => problems.push(error.message));
+    await old.goto(pageUrl);
+    await old.waitForSelector("#unable", { state: "visible" });
+    assert.match(await old.innerText("#unable"), /troppo vecchio/);
+    assert.ok(await old.isHidden("#loading"));
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
 test("without scripts the page says so; in print, the transcript alone", async () => {
   const context = await browser.newContext({ locale: "it-IT", javaScriptEnabled: false });
   const still = await context.newPage();
