@@ -191,11 +191,7 @@ bool Console::read_line_plainly(LineText& line, std::size_t stop) {
     const std::string_view pending = input_.pending();
     if (!scanned) stop = line_stop(pending);
     scanned = false;
-    if (stop < pending.size() && pending[stop] == '\n' && line_.size() == 0) {
-      line = {input_.pending_data(), stop};
-      input_.take(stop + 1);
-      return true;
-    }
+    if (line_.size() == 0 && take_whole_line(pending, stop, line)) return true;
     const std::size_t newline = stop < pending.size() ? pending.find('\n', stop) : std::string_view::npos;
     const std::size_t size = newline != std::string_view::npos ? newline : pending.size();
     line_.append(pending.data(), size);

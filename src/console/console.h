@@ -253,15 +253,10 @@ class Console final {
     }
     write(prompt);
     if (watched_) flush();
-    // A whole line in the input buffer, as most are, and no carriage return in it: it is handed
-    // out where it stands.
+    // A whole line in the input buffer, as most are.
     const std::string_view pending = input_.pending();
     const std::size_t stop = line_stop(pending);
-    if (stop < pending.size() && pending[stop] == '\n') {
-      line = {input_.pending_data(), stop};
-      input_.take(stop + 1);
-      return true;
-    }
+    if (take_whole_line(pending, stop, line)) return true;
     return read_line_plainly(line, stop);
   }
 
@@ -285,6 +280,14 @@ class Console final {
   bool read_line_with_editor(std::string_view prompt, LineText& line);
   bool read_line_plainly(LineText& line, std::size_t stop);
   int read_key_waiting();
+  // The pending bytes up to `stop`, where the scan for a line end stopped, handed out where they
+  // stand when they are a whole line with no carriage return in it.
+  bool take_whole_line(std::string_view pending, std::size_t stop, LineText& line) {
+    if (stop >= pending.size() || pending[stop] != '\n') return false;
+    line = {input_.pending_data(), stop};
+    input_.take(stop + 1);
+    return true;
+  }
   int take_key() {
     const char byte = input_.pending().front();
     input_.take(1);
