@@ -10,7 +10,7 @@
 //
 // The opening is timed from the request to the prompt's field, the page's and an empty page's
 // (one field, nothing else) in turns in the same rounds; the ratio is the median of the rounds'
-// ratios. Each answer's round opens a fresh page, waits half a second as a student reads it (less
+// ratios. Each answer's round opens a fresh page, waits a second and a half as a student reads it (less
 // than typing any number takes; the page rehearses its examples meanwhile, as it would for the
 // student), types the number 0.(6...6) in the field outside the clock and times from the Enter
 // to the first paint after the menu shows. The floor, timed the same way in the same rounds, is
@@ -71,22 +71,24 @@ console.log(`opening, to the prompt's field: ${median(loads).toFixed(1)} ms; emp
             `${median(emptyLoads).toFixed(1)} ms; ratio ${median(loadRatios).toFixed(2)} ` +
             `(medians of ${openingRounds} interleaved rounds)`);
 
-// Milliseconds from the prompt to the number typed, at the least.
-const kReading = 500;
+// Milliseconds from the prompt to the number typed, at the least: a student reads the prompt and
+// taps the digits in, which on a phone takes longer than this for any number.
+const kReading = 1500;
 
 // Seconds from Enter to the painted answer of 0.(digits sixes), checked whole.
-// `slowdown` slows the CPU that many times from the Enter on.
+// `slowdown` slows the CPU that many times from the page's opening on, the page's rehearsals
+// while it waits included, as a slow phone runs them.
 async function timeAnswer(digits, slowdown = 1) {
   const page = await browser.newPage({ locale: "it-IT", viewport: { width: 1280, height: 800 } });
   if (plain) await page.addInitScript(() => { window.frazioneArguments = []; });
-  await page.goto(url);
-  await page.waitForSelector("#number");
-  await page.waitForTimeout(kReading);
-  await page.fill("#number", `0.(${"6".repeat(digits)})`);
   if (slowdown !== 1) {
     const session = await page.context().newCDPSession(page);
     await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
   }
+  await page.goto(url);
+  await page.waitForSelector("#number");
+  await page.waitForTimeout(kReading);
+  await page.fill("#number", `0.(${"6".repeat(digits)})`);
   // The clock starts in the page, at the Enter's keydown, and stops at the first paint that shows
   // the menu.
   const painted = page.evaluate(() => new Promise((resolve) => {
