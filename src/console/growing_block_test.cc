@@ -113,8 +113,8 @@ TEST(GrowingBlock, TheMoveToAMappingCopiesIntoHugePages) {
   // a mapping of the test's own, advised before it is written, shows whether it gives one now.
   void* probe = mmap(nullptr, 4 * kMiB, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(probe, MAP_FAILED);
-  auto* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(probe) + 2 * kMiB - 1) &
-                                          ~(2 * kMiB - 1));
+  const std::size_t past = reinterpret_cast<std::uintptr_t>(probe) % (2 * kMiB);
+  char* aligned = static_cast<char*>(probe) + (past == 0 ? 0 : 2 * kMiB - past);
   madvise(aligned, 2 * kMiB, MADV_HUGEPAGE);
   std::memset(aligned, 1, 2 * kMiB);
   const long probe_kib = huge_page_kib_at(aligned);
