@@ -9,7 +9,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import { answer, launchChromium } from "./chromium.mjs";
 
 const pageUrl = pathToFileURL(process.env.FRAZIONE_PAGE).href;
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
@@ -29,13 +29,6 @@ const kScreens = [
 
 // A number of 2,101 digits: its line, and its answer's lines, are folded.
 const kLongNumber = "0.(" + "3".repeat(2100) + ")";
-
-async function answer(page, number) {
-  await page.waitForSelector("#number");
-  await page.fill("#number", number);
-  await page.press("#number", "Enter");
-  await page.waitForSelector("#menu.ready");
-}
 
 async function another(page, number) {
   await page.click("#another");
@@ -82,10 +75,7 @@ const kStates = [
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox"],
-  });
+  browser = await launchChromium();
 });
 after(async () => browser.close());
 

@@ -7,22 +7,20 @@
 // runs when its options are set ahead of its script (window.frazioneArguments).
 //
 // Environment: FRAZIONE_PAGE, the built page; FRAZIONE_CASES, the program that writes the session
-// table as JSON (run with Node.js); CHROMIUM, the browser (/usr/bin/chromium by default).
+// table as JSON (run with Node.js); CHROMIUM, the browser (/usr/bin/chromium by default; see
+// chromium.mjs).
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import { answer, launchChromium } from "./chromium.mjs";
 
 const pageUrl = pathToFileURL(process.env.FRAZIONE_PAGE).href;
 const cases = JSON.parse(execFileSync(process.execPath, [process.env.FRAZIONE_CASES], { encoding: "latin1" }));
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox"],
-  });
+  browser = await launchChromium();
 });
 after(async () => browser.close());
 
@@ -75,13 +73,6 @@ function foldedLines(page) {
 
 // The menu takes keys from the frame after the one that paints it, and then says so with its
 // class "ready".
-async function answer(page, number) {
-  await page.waitForSelector("#number");
-  await page.fill("#number", number);
-  await page.press("#number", "Enter");
-  await page.waitForSelector("#menu.ready");
-}
-
 // The keys the page can be given for an input of the session table: lines of printable ASCII,
 // each followed by a key; null for an input that a page cannot type (control bytes in a line,
 // bytes outside ASCII, the end of input).

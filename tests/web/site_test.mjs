@@ -12,6 +12,7 @@ import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
 import { chromium } from "playwright-core";
+import { kChromiumOptions } from "./chromium.mjs";
 
 const site = process.env.FRAZIONE_SITE;
 const kTypes = { ".html": "text/html", ".js": "text/javascript", ".webmanifest": "application/manifest+json",
@@ -47,8 +48,7 @@ async function openSite() {
   const profile = mkdtempSync(join(tmpdir(), "frazione-site-"));
   const context = await chromium.launchPersistentContext(profile, {
     locale: "it-IT",
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox"],
+    ...kChromiumOptions,
   });
   const problems = [];
   const outside = [];
