@@ -60,7 +60,8 @@ class InputBuffer {
   void grow(std::size_t size);
 
   // Not zeroed: every byte is read in before its value is used (the bytes behind a line's end
-  // are looked at only under a mask), and a page never touched costs nothing at start-up. The bytes behind its end are those a line text may have read behind it.
+  // are looked at only under a mask), and a page never touched costs nothing at start-up. The
+  // bytes behind its end are those a line text may have read behind it.
   std::unique_ptr<char[]> data_;
   std::size_t size_;
   std::size_t begin_ = 0;
