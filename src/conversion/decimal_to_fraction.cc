@@ -16,21 +16,21 @@ void set_components(Fraction& fraction, std::string_view text, const NumberShape
                     std::size_t period_size) {
   fraction.integer = intero(text, shape);
   // The places are the shape's, inside the text: no check of them is needed.
-  fraction.antiper = shape.dot != NumberShape::kAbsent ? std::string_view(text.data() + antiper, antiper_size) : kVuoto;
-  fraction.period = shape.open != NumberShape::kAbsent ? std::string_view(text.data() + period, period_size) : kVuoto;
+  fraction.antiper = shape.point != NumberShape::kAbsent ? std::string_view(text.data() + antiper, antiper_size) : kVuoto;
+  fraction.period = shape.opening != NumberShape::kAbsent ? std::string_view(text.data() + period, period_size) : kVuoto;
 }
 
 std::size_t antiper_size_of(const NumberShape& shape) {
-  return shape.dot != NumberShape::kAbsent ? shape.antiper_end() - shape.dot - 1 : 0;
+  return shape.point != NumberShape::kAbsent ? shape.antiper_end() - shape.point - 1 : 0;
 }
 
 std::size_t period_size_of(const NumberShape& shape) {
-  return shape.open != NumberShape::kAbsent ? shape.period_end() - shape.open - 1 : 0;
+  return shape.opening != NumberShape::kAbsent ? shape.period_end() - shape.opening - 1 : 0;
 }
 
 // A number whose digits fit in 64 bits, read into words; false for a longer one.
 bool short_fraction(std::string_view numero, const NumberShape& shape, Fraction& fraction) {
-  const std::size_t integer_end = shape.dot != NumberShape::kAbsent ? shape.dot : shape.size;
+  const std::size_t integer_end = shape.point != NumberShape::kAbsent ? shape.point : shape.size;
   const std::size_t antiper_size = antiper_size_of(shape);
   const std::size_t period_size = period_size_of(shape);
   // More than 19 digits in all may not fit, leading zeros or not.
@@ -42,15 +42,15 @@ bool short_fraction(std::string_view numero, const NumberShape& shape, Fraction&
     }
   };
   read(shape.integer_digits, integer_end - shape.integer_digits);
-  if (antiper_size > 0) read(shape.dot + 1, antiper_size);
+  if (antiper_size > 0) read(shape.point + 1, antiper_size);
   fraction.val_sott = {shape.negative && value > 0, {}, value, true};
-  if (period_size > 0) read(shape.open + 1, period_size);
+  if (period_size > 0) read(shape.opening + 1, period_size);
   fraction.val_tutto = {shape.negative && value > 0, {}, value, true};
   fraction.has_period = !shape.zero_period;
   fraction.val_denom = denominatore(antiper_size, period_size, fraction.has_period);
   // The digits stand behind the "." and the "(", where they are there.
-  const std::size_t antiper_at = shape.dot != NumberShape::kAbsent ? shape.dot + 1 : 0;
-  const std::size_t period_at = shape.open != NumberShape::kAbsent ? shape.open + 1 : 0;
+  const std::size_t antiper_at = shape.point != NumberShape::kAbsent ? shape.point + 1 : 0;
+  const std::size_t period_at = shape.opening != NumberShape::kAbsent ? shape.opening + 1 : 0;
   set_components(fraction, numero, shape, antiper_at, antiper_size, period_at, period_size);
   return true;
 }
@@ -86,12 +86,12 @@ void fraction_in_place(char* numero, const NumberShape& shape, Fraction& fractio
   const std::size_t period_size = period_size_of(shape);
   std::size_t sott_size = shape.size;
   std::size_t tutto_size = shape.size;
-  if (shape.dot != NumberShape::kAbsent) {
-    std::memmove(numero + shape.dot, numero + shape.dot + 1, antiper_size);
-    sott_size = shape.dot + antiper_size;
+  if (shape.point != NumberShape::kAbsent) {
+    std::memmove(numero + shape.point, numero + shape.point + 1, antiper_size);
+    sott_size = shape.point + antiper_size;
     tutto_size = sott_size;
-    if (shape.open != NumberShape::kAbsent) {
-      std::memmove(numero + sott_size, numero + shape.open + 1, period_size);
+    if (shape.opening != NumberShape::kAbsent) {
+      std::memmove(numero + sott_size, numero + shape.opening + 1, period_size);
       tutto_size += period_size;
     }
   }
@@ -105,7 +105,7 @@ void fraction_in_place(char* numero, const NumberShape& shape, Fraction& fractio
   const std::string_view sott_digits = tutto.substr(first, sott_size > first ? sott_size - first : 0);
   fraction.val_tutto = {shape.negative && !tutto_digits.empty(), tutto_digits, 0, false};
   fraction.val_sott = {shape.negative && !sott_digits.empty(), sott_digits, 0, false};
-  set_components(fraction, tutto, shape, shape.dot != NumberShape::kAbsent ? shape.dot : 0, antiper_size,
+  set_components(fraction, tutto, shape, shape.point != NumberShape::kAbsent ? shape.point : 0, antiper_size,
                  sott_size, period_size);
 }
 

@@ -8,7 +8,7 @@ void read_fraction(Input& input) {
   const NumberShape& shape = input.shape;
   const std::string_view text = input.text;
   const std::size_t slash = shape.form_end;
-  const bool integer_only = shape.dot == NumberShape::kAbsent || shape.dot > slash;
+  const bool integer_only = shape.point == NumberShape::kAbsent || shape.point > slash;
   if (integer_only && slash > shape.integer_digits && slash < text.size() && text[slash] == '/' &&
       slash + 1 < text.size() &&
       skip_digits(text, slash + 1) == text.size()) {

@@ -48,11 +48,11 @@ void read_shape(std::string_view numero, NumberShape& shape, bool comma_is_point
   shape.integer_digits = i;
   i = digit_run(numero, i, shape.zero_integer);
   if (i < size && (numero[i] == '.' || (numero[i] == ',' && comma_is_point))) {
-    shape.dot = i;
+    shape.point = i;
     bool zero_antiper;
     i = digit_run(numero, i + 1, zero_antiper);
     if (i < size && numero[i] == '(') {
-      shape.open = i;
+      shape.opening = i;
       i = digit_run(numero, i + 1, shape.zero_period);
       if (i < size && numero[i] == ')') shape.close = i++;
     }
@@ -61,8 +61,8 @@ void read_shape(std::string_view numero, NumberShape& shape, bool comma_is_point
   shape.well_formed = i == size;
   if (!shape.well_formed) {
     // Up to `i` the text held no marker but those found: the others can only be behind it.
-    if (shape.dot == NumberShape::kAbsent) shape.dot = numero.find_first_of(comma_is_point ? ".," : ".", i);
-    if (shape.open == NumberShape::kAbsent) shape.open = numero.find('(', i);
+    if (shape.point == NumberShape::kAbsent) shape.point = numero.find_first_of(comma_is_point ? ".," : ".", i);
+    if (shape.opening == NumberShape::kAbsent) shape.opening = numero.find('(', i);
     if (shape.close == NumberShape::kAbsent) shape.close = numero.find(')', i);
   }
 }

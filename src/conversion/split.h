@@ -25,10 +25,10 @@ inline constexpr std::string_view kMinusZero = "-0";
 struct NumberShape {
   /// The place of a character the text does not hold.
   static constexpr std::size_t kAbsent = std::string_view::npos;
-  std::size_t size = 0;         ///< the length of the text
-  std::size_t dot = kAbsent;    ///< the first "." or ","
-  std::size_t open = kAbsent;   ///< the first "("
-  std::size_t close = kAbsent;  ///< the first ")"
+  std::size_t size = 0;           ///< the length of the text
+  std::size_t point = kAbsent;    ///< the first "." or ","
+  std::size_t opening = kAbsent;  ///< the first "("
+  std::size_t close = kAbsent;    ///< the first ")"
   /// Where the number begins, behind its leading blanks: its sign, or its first digit.
   std::size_t start = 0;
   /// Where the integer digits begin, behind the sign; they run up to the first character that is
@@ -43,7 +43,7 @@ struct NumberShape {
 
   /// In a well-formed text, the end of the antiperiod's digits, behind the "." (or the text's
   /// end when there is no "."), and the end of the period's, behind the "(".
-  std::size_t antiper_end() const { return open != kAbsent ? open : size; }
+  std::size_t antiper_end() const { return opening != kAbsent ? opening : size; }
   std::size_t period_end() const { return close != kAbsent ? close : size; }
 };
 
@@ -65,7 +65,7 @@ inline NumberShape read_shape(std::string_view numero, bool comma_is_point = tru
 /// The integer text: what stands ahead of the first ".". When its decimal value is 0 it is "0",
 /// or "-0" when that zero part begins, behind its leading blanks, with a "-".
 inline std::string_view intero(std::string_view numero, const NumberShape& shape) {
-  if (!shape.zero_integer) return numero.substr(0, shape.dot);
+  if (!shape.zero_integer) return numero.substr(0, shape.point);
   // A zero integer part keeps its minus: -0.5 is not 0.5.
   return shape.negative ? kMinusZero : kZero;
 }
@@ -86,7 +86,7 @@ inline std::string_view component_between(std::string_view numero, std::size_t o
 /// the end when no "(" follows the ".". A single space " " when the text holds neither "." nor
 /// "("; empty when it holds a "(" but no ".".
 inline std::string_view antiperiodo(std::string_view numero, const NumberShape& shape) {
-  return component_between(numero, shape.dot, shape.open);
+  return component_between(numero, shape.point, shape.opening);
 }
 std::string_view antiperiodo(std::string_view numero);
 
@@ -94,7 +94,7 @@ std::string_view antiperiodo(std::string_view numero);
 /// end when no ")" follows the "(". A single space " " when the text holds neither "(" nor ")";
 /// empty when it holds a ")" but no "(". What follows the closing ")" belongs to no component.
 inline std::string_view periodo(std::string_view numero, const NumberShape& shape) {
-  return component_between(numero, shape.open, shape.close);
+  return component_between(numero, shape.opening, shape.close);
 }
 std::string_view periodo(std::string_view numero);
 

@@ -75,8 +75,8 @@ void find_number_facts(Answer& answer) {
   const NumberShape& shape = answer.input.shape;
   const Fraction& fraction = answer.number.fraction;
   NumberFacts& facts = answer.number.facts.emplace();
-  const bool has_point = shape.dot != NumberShape::kAbsent;
-  const bool has_opening = shape.open != NumberShape::kAbsent;
+  const bool has_point = shape.point != NumberShape::kAbsent;
+  const bool has_opening = shape.opening != NumberShape::kAbsent;
   const std::size_t antiperiod_digits = has_point ? fraction.antiper.size() : 0;
   if (fraction.has_period) {
     facts.kind = antiperiod_digits == 0 ? DecimalKind::kPurePeriodic : DecimalKind::kMixedPeriodic;
@@ -84,7 +84,7 @@ void find_number_facts(Answer& answer) {
     facts.kind = antiperiod_digits == 0 ? DecimalKind::kInteger : DecimalKind::kTerminating;
   }
   facts.empty_line = shape.size == shape.start;
-  const std::size_t integer_end = has_point ? shape.dot : shape.antiper_end();
+  const std::size_t integer_end = has_point ? shape.point : shape.antiper_end();
   facts.no_digits = !facts.empty_line && shape.integer_digits == integer_end &&
                     antiperiod_digits == 0 && (!has_opening || fraction.period.empty());
   facts.unclosed = has_opening && shape.close == NumberShape::kAbsent;
@@ -127,7 +127,7 @@ void reduce_number(Answer& answer) {
 void answer_number(Answer& answer, char* line) {
   const NumberShape& shape = answer.input.shape;
   const std::string_view text = answer.input.text;
-  const std::size_t integer_end = shape.dot != NumberShape::kAbsent ? shape.dot : shape.size;
+  const std::size_t integer_end = shape.point != NumberShape::kAbsent ? shape.point : shape.size;
   // The text ahead of the "." is never moved by the join.
   answer.number.typed_integer = text.substr(shape.start, integer_end - shape.start);
   Fraction& fraction = answer.number.fraction;
@@ -301,11 +301,11 @@ std::string typed_line(const Answer& answer) {
   }
   const NumberShape& shape = answer.input.shape;
   const Fraction& fraction = answer.number.fraction;
-  if (shape.dot == NumberShape::kAbsent) return std::string(line);
-  std::string typed(line.substr(0, shape.dot));
+  if (shape.point == NumberShape::kAbsent) return std::string(line);
+  std::string typed(line.substr(0, shape.point));
   typed += ".";
   typed += fraction.antiper;
-  if (shape.open != NumberShape::kAbsent) (typed += "(") += fraction.period;
+  if (shape.opening != NumberShape::kAbsent) (typed += "(") += fraction.period;
   if (shape.close != NumberShape::kAbsent) typed += ")";
   return typed += line.substr(shape.size);
 }

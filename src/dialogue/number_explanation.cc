@@ -182,7 +182,7 @@ void add_told(Steps& steps, const Answer& answer) {
 void add_by_counts(Steps& steps, const Answer& answer) {
   const NumberFacts& facts = *answer.number.facts;
   const Fraction& fraction = answer.number.fraction;
-  const bool has_point = answer.input.shape.dot != NumberShape::kAbsent;
+  const bool has_point = answer.input.shape.point != NumberShape::kAbsent;
   const std::size_t a = has_point ? fraction.antiper.size() : 0;
   const std::size_t p = fraction.has_period ? fraction.period.size() : 0;
   if (facts.empty_parentheses) {
