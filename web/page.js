@@ -201,7 +201,7 @@ const page = {
 
   // The formulas set since the last answer fitted to the transcript's width.
   fitFormulas() {
-    for (const {box, chain} of this.unfitted.splice(0)) fitFormulas(box, chain);
+    for (const {box, chain} of this.unfitted.splice(0)) fitChain(box, chain);
   },
 
   // The program's explanation of an answer, folded under a heading that opens it. Its text is the
@@ -833,8 +833,8 @@ function formula(record, first) {
   return piece(first, fraction(top, record.denominator));
 }
 
-// A typeset answer fitted to the transcript's width.
-function fitFormulas(box, chain) {
+// A typeset chain fitted to the transcript's width.
+function fitChain(box, chain) {
   // The chain wraps between its formulas, but digits do not wrap inside one: a formula wider
   // than the transcript is set smaller to fit, down to a size still read with ease on a
   // phone, the others staying as large; a number too long for that stays text alone.

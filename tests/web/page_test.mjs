@@ -1281,7 +1281,7 @@ test("without scripts the page says so; in print, the transcript alone", async (
   assert.equal((policy.match(/script-src[^;]*/)[0].match(/'sha256-[A-Za-z0-9+/=]+'/g) || []).length, 2);
   await answer(page, "1.2(3)");
   await page.emulateMedia({ media: "print" });
-  const shown = await page.$$eval("button, .help, #menu, #keypad", (nodes) =>
+  const shown = await page.$$eval("button, select, .language, .lead, .help, #menu, #keypad", (nodes) =>
     nodes.filter((n) => n.getClientRects().length > 0).map((n) => n.id || n.className));
   assert.deepEqual(shown, []);
   assert.ok(await page.isVisible("#transcript"));
