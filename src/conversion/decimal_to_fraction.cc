@@ -16,8 +16,10 @@ void set_components(Fraction& fraction, std::string_view text, const NumberShape
                     std::size_t period_size) {
   fraction.integer = intero(text, shape);
   // The places are the shape's, inside the text: no check of them is needed.
-  fraction.antiper = shape.point != NumberShape::kAbsent ? std::string_view(text.data() + antiper, antiper_size) : kVuoto;
-  fraction.period = shape.opening != NumberShape::kAbsent ? std::string_view(text.data() + period, period_size) : kVuoto;
+  fraction.antiper =
+      shape.point != NumberShape::kAbsent ? std::string_view(text.data() + antiper, antiper_size) : kVuoto;
+  fraction.period =
+      shape.opening != NumberShape::kAbsent ? std::string_view(text.data() + period, period_size) : kVuoto;
 }
 
 std::size_t antiper_size_of(const NumberShape& shape) {
