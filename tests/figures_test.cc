@@ -41,7 +41,7 @@ TEST(Figures, TheReadmeGivesTheLimitsOfEveryBuild) {
        {"up to " + with_commas(kGmpMostDigits) + " digits with GNU MP",
         with_commas(kPortableMostDigits) + " digits with the portable integers of the Windows build",
         "and " + with_commas(kPageMostDigits) + " on the page",
-        "From " + with_commas(kPageMostDigits) + " digits on the page",
+        "Past " + with_commas(kPageMostDigits) + " digits the page",
         "at most " + with_commas(kGmpExpressionDigits) + " digits (with GNU MP; " +
             with_commas(kPortableExpressionDigits) + " with the portable integers, " +
             with_commas(kPageExpressionDigits) + " on the page)"}) {
