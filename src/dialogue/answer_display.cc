@@ -53,7 +53,7 @@ Formula reduced_formula(const DisplayNumbers& numbers) {
 
 // A line's words, without the line feeds ahead of them and the blank behind.
 std::string_view line_words(std::string_view line) {
-  return texts::without_blanks(line.substr(std::min(line.find_first_not_of('\n'), line.size())));
+  return texts::without_blanks(texts::after_line_feeds(line));
 }
 
 // How long a short text is as a page's script counts it: in UTF-16 code units, one for each

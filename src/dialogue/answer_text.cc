@@ -326,8 +326,7 @@ std::string last_answer_line(const Answer& answer, std::size_t most) {
       break;
     }
   }
-  std::string text = line.text();
-  const std::size_t start = text.find_first_not_of('\n');
-  text.erase(0, start == std::string::npos ? text.size() : start);
-  return text.size() <= most ? text : std::string();
+  const std::string written = line.text();
+  const std::string_view text = texts::after_line_feeds(written);
+  return text.size() <= most ? std::string(text) : std::string();
 }

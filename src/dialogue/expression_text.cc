@@ -265,8 +265,6 @@ std::string expression_fault_line(const Answer& answer) {
 std::string last_expression_line(const Answer& answer, std::size_t most) {
   TextOut out;
   write_result(out, answer);
-  std::string text = out.text;
-  const std::size_t start = text.find_first_not_of('\n');
-  text.erase(0, start == std::string::npos ? text.size() : start);
-  return text.size() <= most ? text : std::string();
+  const std::string_view text = texts::after_line_feeds(out.text);
+  return text.size() <= most ? std::string(text) : std::string();
 }

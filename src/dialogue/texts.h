@@ -72,6 +72,12 @@ inline constexpr std::string_view kStepHead = "= ";
 /// The signs of an expression's operations, with their blanks: the multiplication's is
 /// `kTimesSign`, as in the explanation.
 inline constexpr Text kDivideSign = translatable(" : ");
+/// A line's text from its first character that is not a line feed: the text without the line
+/// feeds that end the lines ahead of it.
+inline std::string_view after_line_feeds(std::string_view text) {
+  const std::size_t first = text.find_first_not_of('\n');
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
 /// A sign's text without the blanks around it, as a key or a formula shows it.
 inline std::string_view without_blanks(std::string_view spaced) {
   const std::size_t first = spaced.find_first_not_of(' ');
